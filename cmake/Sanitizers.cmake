@@ -1,0 +1,10 @@
+if(PALIWEX_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(PALIWEX_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "PALIWEX_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+endif()

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a fixed number of inputs.
+#   scripts/run-fuzzers.sh BUILD_DIR [RUNS]
+set -euo pipefail
+dir=$1
+runs=${2:-200000}
+found=0
+for f in "$dir"/fuzz/fuzz_*; do
+    [ -x "$f" ] || continue
+    found=1
+    echo "fuzz: $(basename "$f"), $runs inputs"
+    "$f" -runs="$runs" -seed=1 -max_len=4096 >"$f.log" 2>&1 || { tail -50 "$f.log"; exit 1; }
+    tail -1 "$f.log"
+done
+[ $found -eq 1 ] || { echo "fuzz: no targets in $dir/fuzz"; exit 1; }
