@@ -1,0 +1,31 @@
+# Where Paliwex goes when installed, and what the executable carries on Windows.
+include(GNUInstallDirs)
+
+set(PALIWEX_APP_ID io.github.paliwex.Paliwex)
+set(PALIWEX_COMPANY_NAME "Paliwex" CACHE STRING "Company name in the executable's version record")
+# The record's product text stayed at the first release while the numbers moved on.
+set(PALIWEX_PRODUCT_VERSION_TEXT "1.0.0.0")
+set(PALIWEX_ICON_ICO ${PROJECT_SOURCE_DIR}/resources/icons/paliwex.ico)
+
+# Configured on every platform: the tests compile it to check the record.
+set(PALIWEX_VERSION_RC ${PROJECT_BINARY_DIR}/resources/paliwex.rc)
+configure_file(${PROJECT_SOURCE_DIR}/resources/paliwex.rc.in ${PALIWEX_VERSION_RC} @ONLY)
+
+if(TARGET paliwex)
+    if(WIN32)
+        target_sources(paliwex PRIVATE ${PALIWEX_VERSION_RC})
+    endif()
+    install(TARGETS paliwex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+if(UNIX AND NOT APPLE)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${PALIWEX_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${PALIWEX_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/paliwex RENAME copyright)
+    include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
+endif()
