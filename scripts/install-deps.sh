@@ -12,6 +12,7 @@ packages=(
     xvfb xauth xdotool x11-apps imagemagick
     # desktop integration checks and the package
     desktop-file-utils appstream dpkg-dev file fakeroot
+    llvm-14 # llvm-rc: the tests compile the Windows version record
     # run time: the fonts the window is designed in, the link opener
     fonts-wine xdg-utils
 )
