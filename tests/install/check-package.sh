@@ -40,7 +40,7 @@ contents() { # out_dir, has_program
     # it loads or starts at run time.
     local depends wanted=(fonts-wine xdg-utils qt6-qpa-plugins)
     depends=$(field "$deb" Depends)
-    [ "$2" = 1 ] && wanted+=(libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6)
+    [ "$2" = 1 ] && wanted+=(libqt6widgets6 libqt6core6 libc6)
     local names
     names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/ //g')
     for p in "${wanted[@]}"; do
