@@ -33,8 +33,12 @@ contents() { # out_dir, has_program
     [ "$(field "$deb" Version)" = $version ] || fail "version $(field "$deb" Version)"
     [ "$(field "$deb" Section)" = utils ] || fail "section $(field "$deb" Section)"
     [ "$(field "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field "$deb" Architecture)"
-    field "$deb" Maintainer | grep -q '<.*@.*>' || fail "maintainer without an address: $(field "$deb" Maintainer)"
-    field "$deb" Description | grep -q 'fuel mixture' || fail "description: $(field "$deb" Description)"
+    # grep -q reads from variables: closing a pipe early would fail the writer under pipefail.
+    local maintainer description
+    maintainer=$(field "$deb" Maintainer)
+    description=$(field "$deb" Description)
+    grep -q '<.*@.*>' <<<"$maintainer" || fail "maintainer without an address: $maintainer"
+    grep -q 'fuel mixture' <<<"$description" || fail "description: $description"
 
     # Depends: what the program links, as dpkg-shlibdeps found it, and what
     # it loads or starts at run time.
