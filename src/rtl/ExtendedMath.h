@@ -26,8 +26,25 @@ using Extended = long double;
 
 Extended Divide(Extended dividend, Extended divisor);
 Extended Multiply(Extended a, Extended b);
+
+// Throws EOverflow; out of line, so that inline callers stay small.
+[[noreturn]] void RaiseOverflow();
+
+// Half-way between DBL_MAX and 2^1024. DBL_MAX has an odd significand, so a
+// tie rounds to 2^1024, that is to infinity: this is the smallest magnitude
+// that does not fit binary64. Exactly representable with 64 bits.
+inline constexpr Extended kFirstBeyondDouble = 0x1.fffffffffffff8p+1023L;
+
 // Rounds to binary64; raises EOverflow when the finite value rounds beyond its
-// range (a value that rounds to DBL_MAX is stored as DBL_MAX).
-double StoreDouble(Extended value);
+// range (a value that rounds to DBL_MAX is stored as DBL_MAX). Below the
+// normal range it gives the subnormal or zero, silently. Inline: passing a
+// long double through memory costs more than the check.
+inline double StoreDouble(Extended value) {
+    if ((value >= kFirstBeyondDouble || value <= -kFirstBeyondDouble) &&
+        value != std::numeric_limits<Extended>::infinity() &&
+        value != -std::numeric_limits<Extended>::infinity()) [[unlikely]]
+        RaiseOverflow();
+    return static_cast<double>(value);
+}
 
 } // namespace rtl

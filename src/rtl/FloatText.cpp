@@ -4,6 +4,7 @@
 #include "rtl/ExtendedMath.h"
 #include "rtl/PowerOfTen.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -159,6 +160,35 @@ Extended ScaleTo18Digits(Extended magnitude, int decimalExponent) noexcept {
     return power >= 0 ? magnitude * PowerOfTen(power) : magnitude / PowerOfTen(-power);
 }
 
+// Rounds 0 <= value < 2^63 to an integer, ties to even. Adding 2^63 leaves
+// exactly the integer part in the 64-bit significand, rounded by the FPU's
+// default mode; the significand is the low 8 bytes of the x87 format.
+std::uint64_t RoundToInteger(Extended value) noexcept {
+    static_assert(std::endian::native == std::endian::little && sizeof(Extended) >= 10);
+    const Extended shifted = value + 0x1p63L;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return significand - (std::uint64_t{1} << 63);
+}
+
+// "00" "01" ... "99", for writing digits two at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes `count` digits of value, the last one at out[count - 1].
+void WriteFixedDigits(char* out, std::uint32_t value, int count) noexcept {
+    for (; count >= 2; count -= 2, value /= 100)
+        std::memcpy(out + count - 2, &kDigitPairs[2 * (value % 100)], 2);
+    if (count == 1)
+        out[0] = static_cast<char>('0' + value % 10);
+}
+
 char* WriteDigits(char* out, const char* digits, int count) noexcept {
     std::memcpy(out, digits, static_cast<std::size_t>(count));
     return out + count;
@@ -212,8 +242,7 @@ std::string FloatToText(double value, char decimalSeparator) {
         ++decimalExponent;
         scaled = ScaleTo18Digits(magnitude, decimalExponent);
     }
-    // Round to an integer, ties to even (the x87 default rounding).
-    auto digits18 = static_cast<std::uint64_t>(std::llrint(scaled));
+    auto digits18 = RoundToInteger(scaled);
     if (digits18 >= kTen18) { // 999...9.5 rounded up to a 19th digit
         digits18 /= 10;
         ++decimalExponent;
@@ -225,14 +254,13 @@ std::string FloatToText(double value, char decimalSeparator) {
         ++decimalExponent;
     }
 
-    int count = kSignificantDigits;
-    while (digits15 % 10 == 0) {
-        digits15 /= 10;
-        --count;
-    }
     char digits[kSignificantDigits];
-    for (int i = count; i-- > 0; digits15 /= 10)
-        digits[i] = static_cast<char>('0' + digits15 % 10);
+    constexpr std::uint32_t kTen8 = 100'000'000;
+    WriteFixedDigits(digits, static_cast<std::uint32_t>(digits15 / kTen8), 7);
+    WriteFixedDigits(digits + 7, static_cast<std::uint32_t>(digits15 % kTen8), 8);
+    int count = kSignificantDigits;
+    while (digits[count - 1] == '0')
+        --count;
 
     char text[kMaxTextLength];
     char* out = text;

@@ -6,13 +6,7 @@ namespace rtl {
 
 namespace {
 
-constexpr int kStep = 28;
-
-// 10^0 .. 10^27: every one exact with a 64-bit significand.
-constexpr std::array<Extended, kStep> kExactPowers = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kStep = kExactPowersOfTen;
 
 // 10^(28k), each literal rounded correctly by the compiler.
 constexpr std::array<Extended, kMaxPowerOfTen / kStep + 1> kSteps = {
@@ -37,11 +31,9 @@ constexpr std::array<Extended, kMaxPowerOfTen / kStep + 1> kSteps = {
 
 } // namespace
 
-Extended PowerOfTen(int n) noexcept {
-    if (n < kStep)
-        return kExactPowers[static_cast<unsigned>(n)];
+Extended InexactPowerOfTen(int n) noexcept {
     return kSteps[static_cast<unsigned>(n / kStep)] *
-           kExactPowers[static_cast<unsigned>(n % kStep)];
+           kExactPowerOfTen[static_cast<unsigned>(n % kStep)];
 }
 
 } // namespace rtl
