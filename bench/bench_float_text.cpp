@@ -1,0 +1,163 @@
+// TextToFloat against strtod and std::from_chars, FloatToText against
+// snprintf("%.15g") and std::to_chars, on the same inputs in the same run.
+// After the runs, a summary gives each conversion's time as a ratio of its
+// baselines' (below 1 is faster). Targets: TextToFloat / strtod <= 1 on the
+// typical inputs, FloatToText / snprintf <= 0.5. On a busy machine run
+//   build/bench/bench_float_text --benchmark_repetitions=5
+// and the summary uses the medians.
+
+#include "rtl/FloatText.h"
+
+#include <benchmark/benchmark.h>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TextInput {
+    std::string label;
+    std::string text;  // with "," as the separator
+    std::string cText; // the same with "."
+};
+
+const std::vector<TextInput> kTexts = {
+    {"50", "50", "50"},
+    {"12,5", "12,5", "12.5"},
+    {"0,0303030303030303", "0,0303030303030303", "0.0303030303030303"},
+    {"18 digits", "123456789012345678", "123456789012345678"},
+    {"18 digits, fraction", "0,123456789012345678", "0.123456789012345678"},
+    {"1,5E-7", "1,5E-7", "1.5E-7"},
+};
+
+struct ValueInput {
+    std::string label;
+    double value;
+};
+
+const std::vector<ValueInput> kValues = {
+    {"0,1", 0.1},
+    {"12,5", 12.5},
+    {"1/33", 1.0 / 33},
+    {"1/7", 1.0 / 7},
+    {"1234567890123456", 1234567890123456.0},
+    {"DBL_MAX", 1.7976931348623157e308},
+    {"subnormal", 9.9999999999994754e-312},
+};
+
+void TextToFloatRun(benchmark::State& state, const TextInput& input) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rtl::TextToFloat(input.text, ','));
+}
+
+void StrtodRun(benchmark::State& state, const TextInput& input) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::strtod(input.cText.c_str(), nullptr));
+}
+
+void FromCharsRun(benchmark::State& state, const TextInput& input) {
+    const char* first = input.cText.data();
+    const char* last = first + input.cText.size();
+    for (auto _ : state) {
+        double value;
+        std::from_chars(first, last, value);
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+void FloatToTextRun(benchmark::State& state, const ValueInput& input) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rtl::FloatToText(input.value, ','));
+}
+
+void SnprintfRun(benchmark::State& state, const ValueInput& input) {
+    char buffer[32];
+    for (auto _ : state) {
+        std::snprintf(buffer, sizeof buffer, "%.15g", input.value);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+void ToCharsRun(benchmark::State& state, const ValueInput& input) {
+    char buffer[32];
+    for (auto _ : state) {
+        std::to_chars(buffer, buffer + sizeof buffer, input.value, std::chars_format::general, 15);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+// Keeps each benchmark's time per iteration, for the summary: the median
+// when run with --benchmark_repetitions, else the one run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                nanoseconds_[name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    double Time(const std::string& name) const {
+        if (const auto median = medians_.find(name); median != medians_.end())
+            return median->second;
+        const auto found = nanoseconds_.find(name);
+        return found == nanoseconds_.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> medians_;
+    std::map<std::string, double> nanoseconds_;
+};
+
+template <typename Input>
+void PrintRatios(const RatioReporter& times, const char* measured, const char* first,
+                 const char* second, const std::vector<Input>& inputs) {
+    std::printf("\n%-22s %12s  %14s  %14s\n", measured, "ns", first, second);
+    for (const auto& input : inputs) {
+        const double ours = times.Time(std::string(measured) + "/" + input.label);
+        const double a = times.Time(std::string(first) + "/" + input.label);
+        const double b = times.Time(std::string(second) + "/" + input.label);
+        if (ours == 0 || a == 0 || b == 0)
+            continue; // filtered out
+        std::printf("%-22s %12.1f  %13.2fx  %13.2fx\n", input.label.c_str(), ours, ours / a,
+                    ours / b);
+    }
+}
+
+template <typename Input, typename Run>
+void Register(const char* name, const std::vector<Input>& inputs, Run run) {
+    for (const auto& input : inputs)
+        benchmark::RegisterBenchmark((std::string(name) + "/" + input.label).c_str(), run, input)
+            ->Unit(benchmark::kNanosecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Register("TextToFloat", kTexts, TextToFloatRun);
+    Register("strtod", kTexts, StrtodRun);
+    Register("from_chars", kTexts, FromCharsRun);
+    Register("FloatToText", kValues, FloatToTextRun);
+    Register("snprintf", kValues, SnprintfRun);
+    Register("to_chars", kValues, ToCharsRun);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\nTime as a ratio of each baseline's (below 1 is faster); "
+                "targets: TextToFloat/strtod <= 1, FloatToText/snprintf <= 0.5");
+    PrintRatios(reporter, "TextToFloat", "strtod", "from_chars", kTexts);
+    PrintRatios(reporter, "FloatToText", "snprintf", "to_chars", kValues);
+    return 0;
+}
