@@ -1,0 +1,79 @@
+#include "app/Main.h"
+
+#include "rtl/DecimalSeparator.h"
+#include "rtl/ExtendedMath.h"
+#include "vcl/Application.h"
+#include "vcl/MessageBox.h"
+
+#include <algorithm>
+#include <string>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Shows the button, or the warning pair in its place.
+void ShowButtonOrWarning(TForm1& form, bool digitsOnly) {
+    form.BLicz->SetVisible(digitsOnly);
+    form.Warn1->SetVisible(!digitsOnly);
+    form.Warn2->SetVisible(!digitsOnly);
+}
+
+} // namespace
+
+TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner) {}
+
+bool TylkoCyfry(std::string_view text) {
+    // The text is UTF-8: every byte of a non-ASCII character is 0x80 or more,
+    // so a byte outside "0"-"9" always belongs to a non-digit character.
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void TForm1::Koniec1Click(vcl::TObject* /*Sender*/) {
+    vcl::Application->Terminate();
+}
+
+void TForm1::BLiczClick(vcl::TObject* /*Sender*/) {
+    if (EStosunek->Text().empty() || EKomponent->Text().empty()) {
+        vcl::ShowMessageBox({this, "Wypełnij wszystkie pola!", "Błąd!", vcl::TMsgIcon::Error,
+                             vcl::TMsgButtons::Ok});
+        return;
+    }
+    const double N = rtl::StrToFloat(EStosunek->Text());
+    const double A = rtl::StrToFloat(EKomponent->Text());
+    double R = 0;
+    // Both outputs are written only once every step has succeeded, so a
+    // failing step never leaves a new word beside an old number.
+    std::string word = LWynik->Caption();
+    if (RKBenzyna->Checked()) {
+        R = rtl::StoreDouble(rtl::Divide(A, N));
+        word = "oleju.";
+    }
+    if (RKOlej->Checked()) {
+        R = rtl::StoreDouble(rtl::Multiply(A, N));
+        word = "benzyny.";
+    }
+    if (R1Litr->Checked() && R2MLitr->Checked()) {
+        R = rtl::StoreDouble(rtl::Multiply(R, 1000));
+    }
+    if (R1MLitr->Checked() && R2Litr->Checked()) {
+        R = rtl::StoreDouble(rtl::Divide(R, 1000));
+    }
+    const std::string result = rtl::FloatToStr(R);
+    LWynik->SetCaption(word);
+    EWynik->SetText(result);
+}
+
+void TForm1::OProgramie1Click(vcl::TObject* /*Sender*/) {
+    // Shows the About dialog once its unit is part of the program.
+}
+
+void TForm1::EStosunekChange(vcl::TObject* /*Sender*/) {
+    BLicz->SetEnabled(!EStosunek->Text().empty() && !EKomponent->Text().empty());
+    ShowButtonOrWarning(*this, TylkoCyfry(EStosunek->Text()));
+}
+
+void TForm1::EKomponentChange(vcl::TObject* /*Sender*/) {
+    BLicz->SetEnabled(!EKomponent->Text().empty() && !EStosunek->Text().empty());
+    ShowButtonOrWarning(*this, TylkoCyfry(EKomponent->Text()));
+}

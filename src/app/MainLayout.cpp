@@ -1,0 +1,93 @@
+// The stored layout of the mixture window: the window's settings, then its
+// components in creation order (places in pixels on the parent's client area).
+
+#include "../../resources/BLicz.xpm"
+
+#include "app/Main.h"
+
+using vcl::Def;
+using vcl::Handler;
+
+vcl::TFormLayout TForm1Layout() {
+    const vcl::TFont tahomaBold{"Tahoma", 11, vcl::fsBold, vcl::clWindowText};
+    const vcl::TFont warning{"Tahoma", 11, vcl::fsBold, vcl::clRed};
+    const vcl::TFont sansSerifBold{"MS Sans Serif", 11, vcl::fsBold, vcl::clWindowText};
+    return {
+        .Form =
+            {
+                {"Left", 264},
+                {"Top", 128},
+                {"Caption", "Paliwex"},
+                {"ClientWidth", 201},
+                {"ClientHeight", 329},
+                {"BorderStyle", vcl::bsSingle},
+                {"BorderIcons", vcl::biSystemMenu | vcl::biMinimize},
+                {"Color", vcl::clBtnFace},
+                {"Font", vcl::TFont{"MS Sans Serif", 11, 0, vcl::clWindowText}},
+                {"Menu", "MainMenu1"},
+            },
+        .Components =
+            {
+                Def<&TForm1::Warn1>(
+                    "Warn1", "", vcl::TBounds{48, 190, 101, 13},
+                    {{"Caption", "Używaj tylko cyfr!"}, {"Visible", false}, {"Font", warning}}),
+                Def<&TForm1::Warn2>(
+                    "Warn2", "", vcl::TBounds{16, 184, 169, 25},
+                    {{"Shape", vcl::bsFrame}, {"Style", vcl::bsLowered}, {"Visible", false}}),
+                Def<&TForm1::GroupBox1>(
+                    "GroupBox1", "", vcl::TBounds{8, 8, 185, 57},
+                    {{"Caption", "Podaj stosunek oleju do benzyny"}, {"TabOrder", 0}}),
+                Def<&TForm1::Label1>("Label1", "GroupBox1", vcl::TBounds{16, 24, 12, 13},
+                                     {{"Caption", "1 :"}}),
+                Def<&TForm1::EStosunek>(
+                    "EStosunek", "GroupBox1", vcl::TBounds{32, 21, 49, 21},
+                    {{"TabOrder", 0}, {"OnChange", Handler<&TForm1::EStosunekChange>}}),
+                Def<&TForm1::GroupBox2>("GroupBox2", "", vcl::TBounds{8, 72, 185, 105},
+                                        {{"Caption", "Podaj ilość komponentu"}, {"TabOrder", 1}}),
+                Def<&TForm1::EKomponent>(
+                    "EKomponent", "GroupBox2", vcl::TBounds{16, 24, 81, 21},
+                    {{"TabOrder", 0}, {"OnChange", Handler<&TForm1::EKomponentChange>}}),
+                Def<&TForm1::R1Litr>("R1Litr", "GroupBox2", vcl::TBounds{104, 18, 57, 17},
+                                     {{"Caption", "litrów"}, {"Checked", true}, {"TabOrder", 1}}),
+                Def<&TForm1::R1MLitr>("R1MLitr", "GroupBox2", vcl::TBounds{104, 37, 73, 17},
+                                      {{"Caption", "mililitrów"}, {"TabOrder", 2}}),
+                Def<&TForm1::GroupBox3>(
+                    "GroupBox3", "", vcl::TBounds{16, 128, 169, 41},
+                    {{"Caption", "Wybierz rodzaj komponentu"}, {"TabOrder", 2}}),
+                Def<&TForm1::RKBenzyna>(
+                    "RKBenzyna", "GroupBox3", vcl::TBounds{8, 16, 65, 17},
+                    {{"Caption", "benzyna"}, {"Checked", true}, {"TabOrder", 0}}),
+                Def<&TForm1::RKOlej>("RKOlej", "GroupBox3", vcl::TBounds{96, 16, 41, 17},
+                                     {{"Caption", "olej"}, {"TabOrder", 1}}),
+                Def<&TForm1::BLicz>("BLicz", "", vcl::TBounds{16, 184, 169, 25},
+                                    {{"Caption", "Oblicz"},
+                                     {"Default", true},
+                                     {"Enabled", false},
+                                     {"Font", tahomaBold},
+                                     {"Glyph", vcl::TXpmImage{BLicz_xpm}},
+                                     {"TabOrder", 3},
+                                     {"OnClick", Handler<&TForm1::BLiczClick>}}),
+                Def<&TForm1::GroupBox4>("GroupBox4", "", vcl::TBounds{8, 216, 185, 105},
+                                        {{"Caption", "Wynik"}, {"TabOrder", 4}}),
+                Def<&TForm1::Label2>("Label2", "GroupBox4", vcl::TBounds{8, 16, 167, 13},
+                                     {{"Caption", "Do sporządzenia mieszanki o poda-"}}),
+                Def<&TForm1::Label3>("Label3", "GroupBox4", vcl::TBounds{8, 32, 168, 13},
+                                     {{"Caption", "nym stosunku potrzebujesz jeszcze:"}}),
+                Def<&TForm1::LWynik>("LWynik", "GroupBox4", vcl::TBounds{128, 80, 5, 13},
+                                     {{"Font", sansSerifBold}}),
+                Def<&TForm1::EWynik>("EWynik", "GroupBox4", vcl::TBounds{8, 54, 89, 21},
+                                     {{"ReadOnly", true}, {"Font", tahomaBold}, {"TabOrder", 0}}),
+                Def<&TForm1::R2Litr>("R2Litr", "GroupBox4", vcl::TBounds{104, 47, 73, 17},
+                                     {{"Caption", "litrów"}, {"Checked", true}, {"TabOrder", 1}}),
+                Def<&TForm1::R2MLitr>("R2MLitr", "GroupBox4", vcl::TBounds{104, 63, 65, 17},
+                                      {{"Caption", "mililitrów"}, {"TabOrder", 2}}),
+                Def<&TForm1::MainMenu1>("MainMenu1", "", std::nullopt, {}),
+                Def<&TForm1::Koniec1>(
+                    "Koniec1", "MainMenu1", std::nullopt,
+                    {{"Caption", "Koniec"}, {"OnClick", Handler<&TForm1::Koniec1Click>}}),
+                Def<&TForm1::OProgramie1>(
+                    "OProgramie1", "MainMenu1", std::nullopt,
+                    {{"Caption", "O Programie"}, {"OnClick", Handler<&TForm1::OProgramie1Click>}}),
+            },
+    };
+}

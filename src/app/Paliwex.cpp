@@ -1,0 +1,14 @@
+// The program block.
+
+#include "app/Main.h"
+#include "vcl/Application.h"
+#include "vcl/Program.h"
+
+int main(int argc, char** argv) {
+    return vcl::RunProgram(argc, argv, [] {
+        vcl::Application->Initialize();
+        vcl::Application->SetTitle("Paliwex");
+        vcl::Application->CreateForm(Form1);
+        vcl::Application->Run();
+    });
+}

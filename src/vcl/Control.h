@@ -1,0 +1,105 @@
+#pragma once
+
+// A control: a rectangle of a form, placed on its parent's client area, with
+// its caption, font, colour, visibility and enabled state.
+
+#include "vcl/Component.h"
+#include "vcl/Graphics.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace vcl {
+
+class TForm;
+class TWinControl;
+
+struct TBounds {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const TBounds&) const = default;
+};
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    TWinControl* Parent() const noexcept { return parent_; }
+    void SetParent(TWinControl* parent);
+    // The form the control is on, or nullptr.
+    TForm* Form() const noexcept;
+
+    int Left() const noexcept { return bounds_.Left; }
+    int Top() const noexcept { return bounds_.Top; }
+    int Width() const noexcept { return bounds_.Width; }
+    int Height() const noexcept { return bounds_.Height; }
+    const TBounds& Bounds() const noexcept { return bounds_; }
+    virtual void SetBounds(const TBounds& bounds);
+
+    bool Visible() const noexcept { return visible_; }
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const noexcept { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+
+    const std::string& Caption() const noexcept { return caption_; }
+    void SetCaption(std::string caption);
+
+    // The control's own font, or its parent's while it has none.
+    TFont Font() const;
+    void SetFont(const TFont& font);
+    bool ParentFont() const noexcept { return !font_.has_value(); }
+    TColor Color() const noexcept { return color_; }
+    void SetColor(TColor color);
+    TCursor Cursor() const noexcept { return cursor_; }
+    void SetCursor(TCursor cursor);
+
+    // The platform's notices that the mouse pointer came over the control and
+    // left it; the control's own reaction, then the parent is told.
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+    // A click on the control: calls OnClick.
+    virtual void Click();
+    TNotifyEvent OnClick;
+
+    void SetProperty(std::string_view name, const TValue& value) override;
+    void SetParentComponent(TComponent* parent) override;
+
+    // Whether the control is a window of its own (it can hold the focus and
+    // is stacked above the graphic controls of its parent).
+    virtual bool IsWindowed() const noexcept { return false; }
+
+    // The Qt widget that shows the control (for the toolkit and its tests).
+    QWidget* Widget() const noexcept { return widget_.get(); }
+
+protected:
+    TControl(TComponent* AOwner, std::unique_ptr<QWidget> widget);
+
+    virtual void CaptionChanged() {}
+    // The widget carries the control's name (for tests and accessibility).
+    void NameChanged() override;
+    virtual void FontChanged() {}
+
+private:
+    void ApplyFont();
+    void ApplyColor();
+
+    std::unique_ptr<QWidget> widget_;
+    TWinControl* parent_ = nullptr;
+    TBounds bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string caption_;
+    std::optional<TFont> font_;
+    TColor color_ = clBtnFace;
+    TCursor cursor_ = TCursor::crDefault;
+};
+
+} // namespace vcl

@@ -1,0 +1,34 @@
+#pragma once
+
+// A single-line edit. OnChange follows every change of its text, by the user
+// or by the program, but never while its form is being built. Entered from
+// the keyboard it selects its whole text; read-only it still takes the
+// focus and lets its text be selected and copied.
+
+#include "vcl/WinControl.h"
+
+namespace vcl {
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    bool ReadOnly() const noexcept { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+
+    // Called after each change of the text.
+    virtual void Change();
+    TNotifyEvent OnChange;
+
+    bool WantsArrows() const noexcept override { return true; }
+    void SetProperty(std::string_view name, const TValue& value) override;
+    // An edit in a group box is announced by the group's caption.
+    void Loaded() override;
+
+private:
+    bool readOnly_ = false;
+};
+
+} // namespace vcl

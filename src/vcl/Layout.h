@@ -1,0 +1,78 @@
+#pragma once
+
+// A form's stored layout: the form's own settings and one row per component
+// in creation order. Each row names the form's field the component goes into
+// (which fixes its class), its name, its parent, its place and its property
+// values, applied in the order listed.
+//
+//   vcl::Def<&TForm1::EStosunek>("EStosunek", "GroupBox1", {32, 21, 49, 21},
+//                                {{"TabOrder", 0}, {"OnChange",
+//                                vcl::Handler<&TForm1::EStosunekChange>}})
+
+#include "vcl/Component.h"
+#include "vcl/Control.h"
+#include "vcl/Value.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+class TForm;
+
+struct TComponentDef {
+    std::unique_ptr<TComponent> (*Create)(TComponent* owner) = nullptr;
+    void (*Bind)(TForm& form, TComponent& component) = nullptr;
+    std::string Name;
+    std::string Parent; // empty: the form itself
+    std::optional<TBounds> Bounds;
+    std::vector<TPropertyValue> Properties;
+};
+
+struct TFormLayout {
+    std::vector<TPropertyValue> Form;
+    std::vector<TComponentDef> Components;
+};
+
+namespace detail {
+
+template <class M> struct FieldOf;
+template <class F, class C> struct FieldOf<C * F::*> {
+    using Form = F;
+    using Component = C;
+};
+
+template <class M> struct MethodOf;
+template <class F> struct MethodOf<void (F::*)(TObject*)> { using Form = F; };
+
+} // namespace detail
+
+// The row of the component held in form field `Field`.
+template <auto Field>
+TComponentDef Def(std::string name, std::string parent, std::optional<TBounds> bounds,
+                  std::vector<TPropertyValue> properties) {
+    using Traits = detail::FieldOf<decltype(Field)>;
+    return {
+        [](TComponent* owner) -> std::unique_ptr<TComponent> {
+            return std::make_unique<typename Traits::Component>(owner);
+        },
+        [](TForm& form, TComponent& component) {
+            static_cast<typename Traits::Form&>(form).*Field =
+                static_cast<typename Traits::Component*>(&component);
+        },
+        std::move(name),
+        std::move(parent),
+        bounds,
+        std::move(properties),
+    };
+}
+
+// A handler method of the form class as a stored property value.
+template <auto Method>
+inline constexpr TMethod Handler{[](TForm& form, TObject* sender) {
+    (static_cast<typename detail::MethodOf<decltype(Method)>::Form&>(form).*Method)(sender);
+}};
+
+} // namespace vcl

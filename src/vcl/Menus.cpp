@@ -1,0 +1,118 @@
+#include "vcl/Menus.h"
+
+#include "vcl/detail/EventTrap.h"
+#include "vcl/detail/QtText.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace vcl {
+
+std::string WithAccessKey(const std::string& caption, std::string& taken) {
+    std::string text;
+    bool marked = false;
+    for (const char c : caption) {
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        const bool candidate = (upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9');
+        if (!marked && candidate && taken.find(upper) == std::string::npos) {
+            text += '&';
+            taken += upper;
+            marked = true;
+        }
+        text += c;
+        if (c == '&') {
+            text += '&'; // a literal ampersand, not a marker
+        }
+    }
+    return text;
+}
+
+TMenuItem::TMenuItem(TComponent* AOwner)
+    : TComponent(AOwner), action_(std::make_unique<QAction>()) {
+    QObject::connect(action_.get(), &QAction::triggered, action_.get(),
+                     [this] { detail::Guarded([this] { Click(); }); });
+}
+
+TMenuItem::~TMenuItem() {
+    if (menu_ != nullptr) {
+        menu_->Remove(this);
+    }
+}
+
+void TMenuItem::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (menu_ != nullptr) {
+        menu_->UpdateAccessKeys();
+    } else {
+        action_->setText(detail::ToQt(caption_));
+    }
+}
+
+void TMenuItem::Click() {
+    if (OnClick) {
+        OnClick(this);
+    }
+}
+
+void TMenuItem::SetProperty(std::string_view name, const TValue& value) {
+    if (name == "Caption") {
+        SetCaption(ValueAs<std::string>(value, name));
+    } else if (name == "OnClick") {
+        OnClick = ValueAs<TNotifyEvent>(value, name);
+    } else {
+        TComponent::SetProperty(name, value);
+    }
+}
+
+void TMenuItem::SetParentComponent(TComponent* parent) {
+    if (auto* menu = dynamic_cast<TMainMenu*>(parent)) {
+        menu->Add(this);
+    }
+}
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {}
+
+TMainMenu::~TMainMenu() {
+    while (!items_.empty()) {
+        Remove(items_.back());
+    }
+}
+
+void TMainMenu::Add(TMenuItem* item) {
+    if (item->menu_ != nullptr) {
+        item->menu_->Remove(item);
+    }
+    if (!bar_) {
+        bar_ = std::make_unique<QMenuBar>();
+    }
+    item->menu_ = this;
+    items_.push_back(item);
+    bar_->addAction(item->Action());
+    UpdateAccessKeys();
+}
+
+void TMainMenu::Remove(TMenuItem* item) {
+    std::erase(items_, item);
+    item->menu_ = nullptr;
+    bar_->removeAction(item->Action());
+    UpdateAccessKeys();
+}
+
+void TMainMenu::AttachTo(QWidget* window) {
+    if (!bar_) {
+        bar_ = std::make_unique<QMenuBar>();
+    }
+    bar_->setParent(window);
+    bar_->show();
+}
+
+void TMainMenu::UpdateAccessKeys() {
+    std::string taken;
+    for (TMenuItem* item : items_) {
+        item->Action()->setText(detail::ToQt(WithAccessKey(item->Caption(), taken)));
+    }
+}
+
+} // namespace vcl

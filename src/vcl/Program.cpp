@@ -1,0 +1,38 @@
+#include "vcl/Program.h"
+
+#include "vcl/Application.h"
+#include "vcl/detail/QtStart.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace vcl {
+
+int RunProgram(int argc, char** argv, void (*block)()) {
+    if (!detail::DisplayConfigured()) {
+        detail::ExitForNoDisplay();
+    }
+    int qtArgc = argc; // Qt keeps a reference to it
+    std::unique_ptr<TApplication> application;
+    try {
+        application = std::make_unique<TApplication>(qtArgc, argv);
+        block();
+    } catch (const std::exception& error) {
+        if (application == nullptr) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+        try {
+            ShowUnhandledError(error, reinterpret_cast<const void*>(block));
+        } catch (...) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        return 1;
+    }
+    // Shutdown: the application destroys its forms, the last created first.
+    application.reset();
+    return 0;
+}
+
+} // namespace vcl

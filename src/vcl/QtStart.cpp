@@ -1,0 +1,51 @@
+#include "vcl/detail/QtStart.h"
+
+#include "vcl/detail/SessionEnd.h"
+
+#include <QApplication>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vcl::detail {
+
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// While Qt starts, its own complaints about a missing display are replaced by
+// the one line; a fatal one ends the process before Qt aborts.
+void StartupMessages(QtMsgType type, const QMessageLogContext& /*context*/,
+                     const QString& /*message*/) {
+    if (type == QtFatalMsg) {
+        ExitForNoDisplay();
+    }
+}
+
+} // namespace
+
+bool DisplayConfigured() {
+    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+void ExitForNoDisplay() {
+    std::fprintf(stderr,
+                 "%s: cannot start: it needs a graphical desktop, and no display could be opened\n",
+                 program_invocation_short_name);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+    BlockTerminationSignals();
+    const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return application;
+}
+
+} // namespace vcl::detail

@@ -1,0 +1,28 @@
+#pragma once
+
+// An option button with its caption at its right. Checking it unchecks the
+// other radio buttons with the same parent, and no others; clicking the
+// checked one changes nothing. Only the checked button is a tab stop.
+
+#include "vcl/WinControl.h"
+
+namespace vcl {
+
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TComponent* AOwner);
+
+    bool Checked() const noexcept;
+    void SetChecked(bool checked);
+
+    bool TabStop() const noexcept override { return Checked(); }
+    void SetProperty(std::string_view name, const TValue& value) override;
+
+protected:
+    void CaptionChanged() override;
+
+private:
+    void UncheckSiblings();
+};
+
+} // namespace vcl

@@ -1,0 +1,23 @@
+#pragma once
+
+// Starting Qt. Where no display can be opened Qt would abort; the program
+// prints one line saying that it needs a graphical desktop and exits with
+// code 1 instead.
+
+#include <memory>
+
+class QApplication;
+
+namespace vcl::detail {
+
+// Whether the environment names a display or a Qt platform at all.
+bool DisplayConfigured();
+
+// Prints the one line (to standard error) and exits with code 1.
+[[noreturn]] void ExitForNoDisplay();
+
+// Blocks the termination signals (before Qt starts threads) and creates the
+// Qt application, exiting through ExitForNoDisplay when Qt cannot start.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv);
+
+} // namespace vcl::detail
