@@ -206,7 +206,6 @@ void TForm::SetVisible(bool visible) {
         SelectFirst();
     }
     window->show();
-    window->raise();
     window->activateWindow();
 }
 
