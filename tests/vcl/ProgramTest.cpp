@@ -1,0 +1,91 @@
+// The program block's last-resort trap: a failure while the forms are built
+// shows the run time's report and gives exit code 1. Each test runs a whole
+// program, with its own application object.
+
+#include "vcl/Program.h"
+
+#include "TestForms.h"
+
+#include "vcl/Application.h"
+#include "vcl/ErrorText.h"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+// What the blocks below saw (a block is a plain function, as main's is).
+std::vector<vcl::TMessageBoxRequest>& Boxes() {
+    static std::vector<vcl::TMessageBoxRequest> boxes;
+    return boxes;
+}
+
+void RecordBoxes() {
+    vcl::Application->SetMessageBoxHook([](const vcl::TMessageBoxRequest& box) {
+        Boxes().push_back(box);
+        return vcl::idOk;
+    });
+}
+
+int RunBlock(void (*block)()) {
+    Boxes().clear();
+    char name[] = "paliwex_test";
+    char* argv[] = {name, nullptr};
+    return vcl::RunProgram(1, argv, block);
+}
+
+TEST(Program, AFormWithoutItsLayoutEndsTheStartWithTheReportAndCode1) {
+    const int code = RunBlock([] {
+        RecordBoxes();
+        vcl::Application->SetTitle("Paliwex");
+        TUnlistedForm* form = nullptr;
+        vcl::Application->CreateForm(form);
+        ADD_FAILURE() << "the block went on";
+    });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(Boxes().size(), 1u);
+    const auto& box = Boxes()[0];
+    EXPECT_EQ(box.Caption, "Application Error");
+    EXPECT_EQ(box.Icon, vcl::TMsgIcon::Error);
+    EXPECT_EQ(box.Owner, nullptr);
+    EXPECT_TRUE(std::regex_match(
+        box.Text, std::regex("Exception EResNotFound in module vcl_program_test at "
+                             "[0-9A-F]{16}\\.\nResource TUnlistedForm not found\\.")))
+        << box.Text;
+}
+
+TEST(Program, ANormalRunEndsWithCode0AndDestroysTheForms) {
+    const int code = RunBlock([] {
+        RecordBoxes();
+        TTestForm* form = nullptr;
+        vcl::Application->CreateForm(form);
+        vcl::Application->Terminate();
+        vcl::Application->Run();
+        EXPECT_TRUE(vcl::Application->Terminated());
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(vcl::Application, nullptr);
+}
+
+TEST(UnhandledErrorText, MessageGetsAFullStopUnlessItEndsInOne) {
+    const struct {
+        const char* message;
+        const char* tail;
+    } cases[] = {
+        {"Resource TForm1 not found", "Resource TForm1 not found."},
+        {"Already.", "Already."},
+        {"Why?", "Why?."},
+        {"Stop!", "Stop!."},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string text = vcl::UnhandledErrorText(
+            "EResNotFound", "paliwex", reinterpret_cast<void*>(0x1A2B), c.message);
+        EXPECT_EQ(text,
+                  std::string("Exception EResNotFound in module paliwex at 0000000000001A2B.\n") +
+                      c.tail);
+    }
+}
+
+} // namespace

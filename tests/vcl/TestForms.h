@@ -1,0 +1,82 @@
+#pragma once
+
+// Forms of the toolkit tests' own, built from the layouts in TestForms.cpp.
+
+#include "vcl/Bevel.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Button.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/GroupBox.h"
+#include "vcl/Label.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A label that records the stored properties it is given, in order.
+class TRecordingLabel : public vcl::TLabel {
+public:
+    using TLabel::TLabel;
+    void SetProperty(std::string_view name, const vcl::TValue& value) override {
+        applied.emplace_back(name);
+        TLabel::SetProperty(name, value);
+    }
+    void MouseEnter() override {
+        events->push_back("enter " + Name());
+        TLabel::MouseEnter();
+    }
+    void MouseLeave() override {
+        events->push_back("leave " + Name());
+        TLabel::MouseLeave();
+    }
+    std::vector<std::string> applied;
+    std::vector<std::string>* events = nullptr;
+};
+
+// A group box that records what its children tell it.
+class TRecordingGroupBox : public vcl::TGroupBox {
+public:
+    using TGroupBox::TGroupBox;
+    void ControlMouseEnter(vcl::TControl* control) override {
+        events->push_back("parent enter " + control->Name());
+    }
+    void ControlMouseLeave(vcl::TControl* control) override {
+        events->push_back("parent leave " + control->Name());
+    }
+    std::vector<std::string>* events = nullptr;
+};
+
+class TTestForm : public vcl::TForm {
+public:
+    using TForm::TForm;
+
+    vcl::TBevel* Bevel1 = nullptr;
+    TRecordingGroupBox* Box1 = nullptr;
+    TRecordingLabel* Label1 = nullptr;
+    vcl::TEdit* Edit1 = nullptr;
+    vcl::TButton* Button1 = nullptr;
+    vcl::TBitBtn* Glyph1 = nullptr;
+
+    void Button1Click(vcl::TObject* /*Sender*/) {
+        if (onButton) {
+            onButton();
+        }
+    }
+    void Edit1Change(vcl::TObject* /*Sender*/) { ++changes; }
+
+    std::function<void()> onButton;
+    int changes = 0;
+};
+
+// The same form in a font twice as tall as the one it was designed in.
+class TScaledForm : public TTestForm {
+public:
+    using TTestForm::TTestForm;
+};
+
+// A form class the program has no stored layout for.
+class TUnlistedForm : public vcl::TForm {
+public:
+    using TForm::TForm;
+};
