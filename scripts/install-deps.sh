@@ -10,6 +10,7 @@ packages=(
     # tests, benchmarks, fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps imagemagick
+    libx11-dev
     # desktop integration checks and the package
     desktop-file-utils appstream dpkg-dev file fakeroot
     llvm-14 # llvm-rc: the tests compile the Windows version record

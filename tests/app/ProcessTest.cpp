@@ -1,0 +1,277 @@
+// The real program as a process under a private X server (Xvfb): it starts
+// and shows its window, ends with code 0 on Alt+K, on closing the window and
+// on SIGTERM; a start-up failure shows the report and ends with code 1; with
+// no display at all it says so in one line and ends with code 1.
+
+#include <gtest/gtest.h>
+
+// After gtest: Xlib defines macros (None, Bool) that gtest's names collide with.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The environment with some variables replaced or removed (value nullptr).
+std::vector<std::string>
+EnvironmentWith(const std::vector<std::pair<std::string, const char*>>& changes) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        bool changed = false;
+        for (const auto& change : changes) {
+            changed = changed || change.first == name;
+        }
+        if (!changed) {
+            result.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : changes) {
+        if (value != nullptr) {
+            result.push_back(name + "=" + value);
+        }
+    }
+    return result;
+}
+
+struct Process {
+    pid_t pid = -1;
+    int errorPipe = -1; // its standard error, when captured
+
+    // Exit code, or nullopt when it has not ended in time (then it is killed).
+    std::optional<int> Wait(std::chrono::milliseconds timeout = 10s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        pid = -1;
+        return std::nullopt;
+    }
+    std::string Errors() const {
+        std::string text;
+        char buffer[256];
+        ssize_t n = 0;
+        while ((n = read(errorPipe, buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<size_t>(n));
+        }
+        return text;
+    }
+    ~Process() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (errorPipe >= 0) {
+            close(errorPipe);
+        }
+    }
+};
+
+void Start(Process& process, const std::vector<std::string>& argv,
+           const std::vector<std::string>& environment, bool captureErrors = false) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pipeEnds[2] = {-1, -1};
+    if (captureErrors) {
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    }
+    std::vector<char*> args;
+    for (const auto& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+    std::vector<char*> env;
+    for (const auto& e : environment) {
+        env.push_back(const_cast<char*>(e.c_str()));
+    }
+    env.push_back(nullptr);
+    const int error =
+        posix_spawnp(&process.pid, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (captureErrors) {
+        close(pipeEnds[1]);
+        process.errorPipe = pipeEnds[0];
+    }
+    ASSERT_EQ(error, 0) << "cannot start " << argv[0];
+}
+
+// A private X server for the test suite.
+class XServer : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        int displayPipe[2];
+        ASSERT_EQ(pipe(displayPipe), 0);
+        server_ = std::make_unique<Process>();
+        Start(*server_,
+              {"Xvfb", "-displayfd", std::to_string(displayPipe[1]), "-screen", "0", "1024x768x24",
+               "-nolisten", "tcp"},
+              EnvironmentWith({}));
+        close(displayPipe[1]);
+        char number[16] = {};
+        ASSERT_GT(read(displayPipe[0], number, sizeof number - 1), 0) << "Xvfb did not start";
+        close(displayPipe[0]);
+        display_ = ":" + std::string(number, std::strcspn(number, "\n"));
+        x_ = XOpenDisplay(display_.c_str());
+        ASSERT_NE(x_, nullptr);
+    }
+    static void TearDownTestSuite() {
+        if (x_ != nullptr) {
+            XCloseDisplay(x_);
+        }
+        server_.reset();
+    }
+
+    static std::vector<std::string> GuiEnvironment() {
+        return EnvironmentWith({{"DISPLAY", display_.c_str()},
+                                {"QT_QPA_PLATFORM", "xcb"},
+                                {"WAYLAND_DISPLAY", nullptr},
+                                {"LANG", "pl_PL.UTF-8"}});
+    }
+
+    static std::string Title(Window window) {
+        XTextProperty property;
+        std::string title;
+        if (XGetWMName(x_, window, &property) != 0 && property.value != nullptr) {
+            title.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+            XFree(property.value);
+        }
+        return title;
+    }
+
+    // The viewable top-level window with this title, waiting for it.
+    static Window WaitForWindow(const std::string& title, std::chrono::milliseconds timeout = 10s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count);
+            Window found = 0;
+            for (unsigned i = 0; i < count && found == 0; ++i) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(x_, children[i], &attributes) != 0 &&
+                    attributes.map_state == IsViewable && Title(children[i]) == title) {
+                    found = children[i];
+                }
+            }
+            if (children != nullptr) {
+                XFree(children);
+            }
+            if (found != 0) {
+                return found;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return 0;
+    }
+
+    static void Keys(Window window, const char* keys) {
+        Process tool;
+        Start(tool, {"xdotool", "windowfocus", "--sync", std::to_string(window), "key", keys},
+              GuiEnvironment());
+        EXPECT_EQ(tool.Wait(), 0) << "xdotool " << keys;
+    }
+
+    // What the desktop's close box does: ask the window to close.
+    static void AskToClose(Window window) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(x_, window, False, NoEventMask, &event);
+        XFlush(x_);
+    }
+
+    static std::unique_ptr<Process> server_;
+    static std::string display_;
+    static Display* x_;
+};
+
+std::unique_ptr<Process> XServer::server_;
+std::string XServer::display_;
+Display* XServer::x_ = nullptr;
+
+TEST_F(XServer, StartsShowingItsWindowAndAltKEndsItWithCode0) {
+    Process program;
+    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    const Window window = WaitForWindow("Paliwex");
+    ASSERT_NE(window, 0u) << "no window titled Paliwex";
+    Keys(window, "alt+k");
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+TEST_F(XServer, ClosingTheWindowEndsItWithCode0) {
+    Process program;
+    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    const Window window = WaitForWindow("Paliwex");
+    ASSERT_NE(window, 0u);
+    AskToClose(window);
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+TEST_F(XServer, SigtermEndsItLikeKoniec) {
+    Process program;
+    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    ASSERT_NE(WaitForWindow("Paliwex"), 0u);
+    kill(program.pid, SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+TEST_F(XServer, AStartUpFailureShowsTheReportAndEndsWithCode1) {
+    Process program;
+    Start(program, {PALIWEX_PROGRAM_WITHOUT_LAYOUTS}, GuiEnvironment());
+    const Window box = WaitForWindow("Application Error");
+    ASSERT_NE(box, 0u) << "no report";
+    EXPECT_EQ(WaitForWindow("Paliwex", 200ms), 0u);
+    Keys(box, "Return");
+    EXPECT_EQ(program.Wait(), 1);
+}
+
+TEST(NoDisplay, OneLineOnStandardErrorAndCode1) {
+    const std::vector<std::vector<std::pair<std::string, const char*>>> environments{
+        {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}},
+        {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb"}},
+    };
+    for (const auto& changes : environments) {
+        Process program;
+        Start(program, {PALIWEX_PROGRAM}, EnvironmentWith(changes), true);
+        EXPECT_EQ(program.Wait(), 1);
+        const std::string errors = program.Errors();
+        EXPECT_NE(errors.find("needs a graphical desktop"), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(errors.back(), '\n');
+    }
+}
+
+} // namespace
