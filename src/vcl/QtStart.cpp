@@ -1,7 +1,5 @@
 #include "vcl/detail/QtStart.h"
 
-#include "vcl/detail/SessionEnd.h"
-
 #include <QApplication>
 
 #include <cerrno>
@@ -41,7 +39,6 @@ void ExitForNoDisplay() {
 }
 
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
-    BlockTerminationSignals();
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -2,51 +2,71 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
-#include <pthread.h>
-#include <sys/signalfd.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace vcl::detail {
 
 namespace {
 
-sigset_t TerminationSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGHUP);
-    return signals;
+constexpr int kSignals[] = {SIGTERM, SIGHUP};
+
+// A signal handler gets no context: the pipe's write end is the one piece of
+// state it needs, and all it does is write to it.
+std::atomic<int> signalPipe{-1};
+
+void OnTerminationSignal(int /*signal*/) {
+    const int savedErrno = errno;
+    if (const int fd = signalPipe.load(); fd >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = write(fd, &byte, 1);
+    }
+    errno = savedErrno;
+}
+
+void SetHandler(void (*handler)(int)) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kSignals) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace
 
-void BlockTerminationSignals() {
-    const sigset_t signals = TerminationSignals();
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-}
-
 SessionEnd::SessionEnd(std::function<void()> terminate) {
-    const sigset_t signals = TerminationSignals();
-    fd_ = signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (fd_ < 0) {
+    int ends[2];
+    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
         return;
     }
-    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    readEnd_ = ends[0];
+    writeEnd_ = ends[1];
+    notifier_ = std::make_unique<QSocketNotifier>(readEnd_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
-                     [fd = fd_, terminate = std::move(terminate)] {
-                         signalfd_siginfo info;
-                         while (read(fd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+                     [fd = readEnd_, terminate = std::move(terminate)] {
+                         char buffer[16];
+                         while (read(fd, buffer, sizeof buffer) > 0) {
                          }
                          terminate();
                      });
+    signalPipe = writeEnd_;
+    SetHandler(OnTerminationSignal);
 }
 
 SessionEnd::~SessionEnd() {
-    notifier_.reset();
-    if (fd_ >= 0) {
-        close(fd_);
+    if (readEnd_ < 0) {
+        return;
     }
+    SetHandler(SIG_DFL);
+    signalPipe = -1;
+    notifier_.reset();
+    close(readEnd_);
+    close(writeEnd_);
 }
 
 } // namespace vcl::detail

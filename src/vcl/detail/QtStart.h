@@ -16,8 +16,8 @@ bool DisplayConfigured();
 // Prints the one line (to standard error) and exits with code 1.
 [[noreturn]] void ExitForNoDisplay();
 
-// Blocks the termination signals (before Qt starts threads) and creates the
-// Qt application, exiting through ExitForNoDisplay when Qt cannot start.
+// Creates the Qt application, exiting through ExitForNoDisplay when Qt
+// cannot start.
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv);
 
 } // namespace vcl::detail

@@ -1,9 +1,10 @@
 #pragma once
 
 // The end of the desktop session, and SIGTERM or SIGHUP, end the program as
-// its "Koniec" command does. The signals are blocked before any thread exists
-// and read from a signalfd on the GUI thread, so no handler runs at a random
-// point and no state outside the application object is needed.
+// its "Koniec" command does. The signal handler only writes a byte to a pipe
+// that the GUI thread watches; the run ends from the event loop. The signals
+// stay unblocked, so programs started from here (the link's opener) get the
+// usual signal mask.
 
 #include <functional>
 #include <memory>
@@ -11,9 +12,6 @@
 class QSocketNotifier;
 
 namespace vcl::detail {
-
-// Call first thing, before Qt starts threads of its own.
-void BlockTerminationSignals();
 
 class SessionEnd {
 public:
@@ -23,7 +21,8 @@ public:
     SessionEnd& operator=(const SessionEnd&) = delete;
 
 private:
-    int fd_ = -1;
+    int readEnd_ = -1;
+    int writeEnd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
