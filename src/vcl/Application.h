@@ -8,6 +8,7 @@
 #include "vcl/Component.h"
 #include "vcl/Form.h"
 #include "vcl/MessageBox.h"
+#include "vcl/ShellOpen.h"
 
 #include <exception>
 #include <memory>
@@ -65,6 +66,8 @@ public:
 
     const TMessageBoxHook& MessageBoxHook() const noexcept { return messageBoxHook_; }
     void SetMessageBoxHook(TMessageBoxHook hook) { messageBoxHook_ = std::move(hook); }
+    const TShellOpenHook& ShellOpenHook() const noexcept { return shellOpenHook_; }
+    void SetShellOpenHook(TShellOpenHook hook) { shellOpenHook_ = std::move(hook); }
 
 protected:
     void ComponentRemoving(TComponent* component) override;
@@ -76,6 +79,7 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     TMessageBoxHook messageBoxHook_;
+    TShellOpenHook shellOpenHook_;
 };
 
 extern TApplication* Application;

@@ -9,10 +9,12 @@
 #include "vcl/detail/QtGraphics.h"
 #include "vcl/detail/QtText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace vcl {
 
@@ -242,6 +244,9 @@ int TForm::ShowModal() {
         throw rtl::Exception("Cannot make a visible window modal");
     }
     QWidget* window = Widget();
+    // The window that was active gets the keyboard back when the form closes
+    // (a desktop without a window manager would leave it nowhere).
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     modalResult_ = mrNone;
     window->setWindowModality(Qt::ApplicationModal);
     Show();
@@ -256,6 +261,9 @@ int TForm::ShowModal() {
     }
     Hide();
     window->setWindowModality(Qt::NonModal);
+    if (previous != nullptr && previous->isVisible()) {
+        previous->activateWindow();
+    }
     return modalResult_;
 }
 

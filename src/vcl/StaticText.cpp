@@ -1,0 +1,78 @@
+#include "vcl/StaticText.h"
+
+#include "vcl/detail/ControlWidget.h"
+#include "vcl/detail/QtText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace vcl {
+
+namespace {
+
+class StaticTextWidget : public detail::ControlWidget<QWidget> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        if (const auto* text = As<TStaticText>()) {
+            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                           QPalette::WindowText));
+            painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             detail::ToQt(text->Caption()));
+        }
+    }
+
+    void changeEvent(QEvent* event) override {
+        ControlWidget::changeEvent(event);
+        if (auto* text = As<TStaticText>();
+            text != nullptr && event->type() == QEvent::FontChange) {
+            text->AdjustBounds();
+        }
+    }
+};
+
+} // namespace
+
+TStaticText::TStaticText(TComponent* AOwner)
+    : TWinControl(AOwner, std::make_unique<StaticTextWidget>(*this)) {
+    Widget()->setFocusPolicy(Qt::NoFocus);
+    Widget()->setAutoFillBackground(false);
+    SetTabStop(false);
+}
+
+void TStaticText::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    AdjustBounds();
+}
+
+void TStaticText::AdjustBounds() {
+    if (!autoSize_ || Loading()) {
+        return;
+    }
+    const QFontMetrics metrics(Widget()->font());
+    const QSize size = metrics.size(Qt::TextSingleLine, detail::ToQt(Caption()));
+    SetBounds({Left(), Top(), size.width(), metrics.height()});
+}
+
+void TStaticText::SetProperty(std::string_view name, const TValue& value) {
+    if (name == "AutoSize") {
+        SetAutoSize(ValueAs<bool>(value, name));
+    } else {
+        TWinControl::SetProperty(name, value);
+    }
+}
+
+void TStaticText::Loaded() {
+    AdjustBounds();
+}
+
+void TStaticText::CaptionChanged() {
+    AdjustBounds();
+    Widget()->update();
+}
+
+} // namespace vcl
