@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/About.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/ExtendedMath.h"
 #include "vcl/Application.h"
@@ -65,7 +66,7 @@ void TForm1::BLiczClick(vcl::TObject* /*Sender*/) {
 }
 
 void TForm1::OProgramie1Click(vcl::TObject* /*Sender*/) {
-    // Shows the About dialog once its unit is part of the program.
+    Form2->ShowModal();
 }
 
 void TForm1::EStosunekChange(vcl::TObject* /*Sender*/) {

@@ -1,5 +1,6 @@
 // The program block.
 
+#include "app/About.h"
 #include "app/Main.h"
 #include "vcl/Application.h"
 #include "vcl/Program.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
         vcl::Application->Initialize();
         vcl::Application->SetTitle("Paliwex");
         vcl::Application->CreateForm(Form1);
+        vcl::Application->CreateForm(Form2);
         vcl::Application->Run();
     });
 }

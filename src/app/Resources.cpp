@@ -2,11 +2,13 @@
 
 #include "vcl/Resources.h"
 
+#include "app/About.h"
 #include "app/Main.h"
 
 std::span<const vcl::TFormResource> vcl::ProgramResources() {
     static constexpr vcl::TFormResource kResources[] = {
         {"TForm1", &TForm1Layout},
+        {"TForm2", &TForm2Layout},
     };
     return kResources;
 }
