@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+#include <limits>
+
 namespace vcl {
 
 namespace {
@@ -21,6 +23,8 @@ QLineEdit& LineEdit(const TEdit& edit) {
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<EditWidget>(*this)) {
     auto& edit = LineEdit(*this);
+    // No limit on the length of the text: Qt's default cuts it at 32767.
+    edit.setMaxLength(std::numeric_limits<int>::max());
     SetColor(clWindow);
     QPalette palette = edit.palette();
     palette.setColor(QPalette::Base, detail::ToQt(clWindow));
