@@ -1,0 +1,398 @@
+// Thousands of random but reproducible user actions on the real window: keys
+// and characters of every kind, pastes of long texts, editing commands, focus
+// moves, clicks on the radio buttons and on "Oblicz". After each one the
+// window's rules must hold, and every press of "Oblicz" must do exactly what
+// the run time says a calculation of the inputs on screen gives.
+
+#include "CalculationOracle.h"
+#include "MainWindowFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <sstream>
+
+namespace {
+
+// Characters typed one at a time (UTF-8): what a number needs, blanks and
+// signs, Polish letters, digits of other scripts, control characters, a
+// character outside the BMP and the quote that the conversion error uses.
+const char* const kOddCharacters[] = {
+    ",", ".", "-", "+", "e", "E",  " ",  "'",    "%",    "\\",   "ą",      "ć",      "ę",
+    "ł", "ń", "ó", "ś", "ź", "ż",  "Ą",  "Ł",    "Ż",    "０",   "５",     "９",     "٠",
+    "٣", "٩", "५", "€", "😀", "\t", "\n", "\x01", "\x1b", "\x7f", "\u00a0", "\u200b",
+};
+
+bool AllDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+class Monkey : public MainWindow, public testing::WithParamInterface<unsigned> {
+protected:
+    // Performs one action; true when it must press "Oblicz".
+    using Act = bool (*)(Monkey&);
+    struct Action {
+        const char* name;
+        int weight;
+        Act act;
+    };
+
+    void SetUp() override {
+        MainWindow::SetUp();
+        CountClicks();
+        for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent}) {
+            edit->OnChange = [this, edit, original = edit->OnChange](vcl::TObject* sender) {
+                lastChanged = edit;
+                changed.push_back(edit);
+                original(sender);
+            };
+        }
+    }
+
+    unsigned Pick(unsigned n) { return static_cast<unsigned>(rng() % n); }
+
+    std::string RandomCharacter() {
+        // Mostly digits, so that calculations run often.
+        const unsigned roll = Pick(10);
+        if (roll < 5) {
+            return std::string(1, static_cast<char>('0' + Pick(10)));
+        }
+        if (roll < 7) {
+            return std::string(1, static_cast<char>(' ' + Pick(95)));
+        }
+        return kOddCharacters[Pick(std::size(kOddCharacters))];
+    }
+
+    std::string RandomPaste() {
+        std::string text;
+        switch (Pick(4)) {
+        case 0: // a long number
+            text.assign(1 + Pick(3000), '9');
+            for (char& c : text) {
+                c = static_cast<char>('0' + Pick(10));
+            }
+            break;
+        case 1: // something that looks like a number
+            text = std::to_string(rng()) + ",."[Pick(2)] + std::to_string(rng()) + "E" +
+                   (Pick(2) ? "-" : "") + std::to_string(Pick(600));
+            break;
+        default: // anything
+            for (unsigned i = 1 + Pick(500); i > 0; --i) {
+                text += RandomCharacter();
+            }
+        }
+        return text;
+    }
+
+    static QWidget* KeyTarget() {
+        QWidget* focus = FocusWidget();
+        return focus != nullptr ? focus : Form1->Widget();
+    }
+
+    static bool Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(KeyTarget(), key, modifiers);
+        return false;
+    }
+
+    // A click where the control lies, received by whatever is on top there,
+    // as a real pointer's click is: over a hidden "Oblicz" it meets the warning.
+    void ClickAt(vcl::TControl* control, QPoint where) {
+        QWidget* window = form->Widget();
+        const QPoint point = control->Widget()->mapTo(window, where);
+        QWidget* target = window->childAt(point);
+        if (target == nullptr) {
+            target = window;
+        }
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, point));
+    }
+
+    bool ButtonTakesPresses() const {
+        return form->BLicz->Visible() && form->BLicz->Enabled() && form->Widget()->isEnabled();
+    }
+
+    static bool TypeDigit(Monkey& m) {
+        const QString c(QChar(u'0' + static_cast<char16_t>(m.Pick(10))));
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, c, Qt::NoModifier);
+        return false;
+    }
+    static constexpr Action kTypeDigit = {"type a digit", 4, &TypeDigit};
+
+    static const std::vector<Action>& Actions() {
+        static const std::vector<Action> actions = {
+            {"type", 40,
+             [](Monkey& m) {
+                 const QString c = QString::fromStdString(m.RandomCharacter());
+                 QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, c, Qt::NoModifier);
+                 return false;
+             }},
+            kTypeDigit,
+            // Selects the text for a number of a few digits to replace it.
+            {"retype", 4,
+             [](Monkey& m) {
+                 m.digitsToType = 1 + static_cast<int>(m.Pick(4));
+                 return Key(Qt::Key_A, Qt::ControlModifier);
+             }},
+            {"paste", 3,
+             [](Monkey& m) {
+                 QGuiApplication::clipboard()->setText(QString::fromStdString(m.RandomPaste()));
+                 return Key(Qt::Key_V, Qt::ControlModifier);
+             }},
+            {"copy", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_C, Qt::ControlModifier);
+             }},
+            {"cut", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_X, Qt::ControlModifier);
+             }},
+            {"select all", 5,
+             [](Monkey&) {
+                 return Key(Qt::Key_A, Qt::ControlModifier);
+             }},
+            {"backspace", 8,
+             [](Monkey&) {
+                 return Key(Qt::Key_Backspace);
+             }},
+            {"delete", 4,
+             [](Monkey&) {
+                 return Key(Qt::Key_Delete);
+             }},
+            {"undo", 3,
+             [](Monkey&) {
+                 return Key(Qt::Key_Z, Qt::ControlModifier);
+             }},
+            {"redo", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Y, Qt::ControlModifier);
+             }},
+            {"redo (shift)", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+             }},
+            {"home", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Home);
+             }},
+            {"end", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_End);
+             }},
+            {"select to start", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Home, Qt::ShiftModifier);
+             }},
+            {"left", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Left);
+             }},
+            {"right", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Right);
+             }},
+            {"up", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Up);
+             }},
+            {"down", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Down);
+             }},
+            {"tab", 4,
+             [](Monkey&) {
+                 return Key(Qt::Key_Tab);
+             }},
+            {"shift+tab", 3,
+             [](Monkey&) {
+                 return Key(Qt::Key_Backtab, Qt::ShiftModifier);
+             }},
+            {"enter", 6,
+             [](Monkey& m) {
+                 const bool presses = m.ButtonTakesPresses();
+                 Key(Qt::Key_Return);
+                 return presses;
+             }},
+            {"keypad enter", 1,
+             [](Monkey& m) {
+                 const bool presses = m.ButtonTakesPresses();
+                 Key(Qt::Key_Enter, Qt::KeypadModifier);
+                 return presses;
+             }},
+            {"shift+enter", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Return, Qt::ShiftModifier);
+             }},
+            {"ctrl+enter", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Return, Qt::ControlModifier);
+             }},
+            {"escape", 1,
+             [](Monkey&) {
+                 return Key(Qt::Key_Escape);
+             }},
+            {"space", 2,
+             [](Monkey& m) {
+                 const bool presses =
+                     FocusWidget() == m.form->BLicz->Widget() && m.ButtonTakesPresses();
+                 Key(Qt::Key_Space);
+                 return presses;
+             }},
+            {"click Oblicz", 5,
+             [](Monkey& m) {
+                 const bool presses = m.ButtonTakesPresses();
+                 m.ClickAt(m.form->BLicz, m.form->BLicz->Widget()->rect().center());
+                 return presses;
+             }},
+            {"click a radio button", 6,
+             [](Monkey& m) {
+                 vcl::TRadioButton* const radios[] = {m.form->R1Litr,    m.form->R1MLitr,
+                                                      m.form->RKBenzyna, m.form->RKOlej,
+                                                      m.form->R2Litr,    m.form->R2MLitr};
+                 vcl::TRadioButton* radio = radios[m.Pick(std::size(radios))];
+                 m.ClickAt(radio, QPoint(5, radio->Height() / 2));
+                 return false;
+             }},
+            {"click an edit", 6,
+             [](Monkey& m) {
+                 vcl::TEdit* const edits[] = {m.form->EStosunek, m.form->EKomponent,
+                                              m.form->EWynik};
+                 vcl::TEdit* edit = edits[m.Pick(std::size(edits))];
+                 m.ClickAt(edit, QPoint(2 + static_cast<int>(m.Pick(static_cast<unsigned>(
+                                                std::max(1, edit->Width() - 4)))),
+                                        edit->Height() / 2));
+                 return false;
+             }},
+        };
+        return actions;
+    }
+
+    const Action& RandomAction() {
+        if (digitsToType > 0) {
+            --digitsToType;
+            return kTypeDigit;
+        }
+        const auto& actions = Actions();
+        int total = 0;
+        for (const Action& a : actions) {
+            total += a.weight;
+        }
+        int roll = static_cast<int>(Pick(static_cast<unsigned>(total)));
+        for (const Action& a : actions) {
+            if ((roll -= a.weight) < 0) {
+                return a;
+            }
+        }
+        return actions.back();
+    }
+
+    TCalculationInputs Inputs() const {
+        return {form->EStosunek->Text(), form->EKomponent->Text(), form->RKBenzyna->Checked(),
+                form->R1Litr->Checked(), form->R2Litr->Checked(),  separator};
+    }
+
+    std::string History() const {
+        std::ostringstream out;
+        out << "seed " << GetParam() << ", action " << count << ", the last ones:";
+        for (const std::string& name : history) {
+            out << " " << name << ";";
+        }
+        return out.str();
+    }
+
+    // The window's rules after one action that pressed "Oblicz" or not.
+    void CheckAfter(bool pressExpected, const std::string& ratioBefore,
+                    const std::string& amountBefore, const std::string& resultBefore,
+                    const std::string& wordBefore, size_t boxesBefore, int clicksBefore) {
+        const TCalculationInputs inputs = Inputs();
+        const auto& b = *form->BLicz;
+        ASSERT_NE(b.Visible(), form->Warn1->Visible()) << "button or warning";
+        ASSERT_EQ(form->Warn1->Visible(), form->Warn2->Visible()) << "the warning pair";
+        ASSERT_EQ(b.Widget()->isVisible(), b.Visible());
+        ASSERT_EQ(form->Warn1->Widget()->isVisible(), form->Warn1->Visible());
+        ASSERT_EQ(form->Warn2->Widget()->isVisible(), form->Warn2->Visible());
+        ASSERT_EQ(b.Enabled(), !inputs.ratio.empty() && !inputs.amount.empty());
+        ASSERT_EQ(b.Widget()->isEnabled(), b.Enabled());
+        if (inputs.ratio != ratioBefore) {
+            ASSERT_NE(std::find(changed.begin(), changed.end(), form->EStosunek), changed.end())
+                << "EStosunek changed without its handler";
+        }
+        if (inputs.amount != amountBefore) {
+            ASSERT_NE(std::find(changed.begin(), changed.end(), form->EKomponent), changed.end())
+                << "EKomponent changed without its handler";
+        }
+        ASSERT_EQ(b.Visible(), lastChanged == nullptr || AllDigits(lastChanged->Text()))
+            << "the field changed last decides";
+
+        for (size_t i = boxesBefore; i < boxes.size(); ++i) {
+            ASSERT_TRUE(IsProgramBox(boxes[i], inputs))
+                << "a box not of the program's own: '" << boxes[i].Caption << "' '"
+                << boxes[i].Text.substr(0, 200) << "'";
+        }
+        ASSERT_EQ(clicks - clicksBefore, pressExpected ? 1 : 0) << "presses of Oblicz";
+        const TCalculationOutcome outcome =
+            pressExpected ? ExpectedCalculation(inputs) : TCalculationOutcome{};
+        if (pressExpected && outcome.Succeeds()) {
+            ASSERT_EQ(boxes.size(), boxesBefore);
+            ASSERT_EQ(form->EWynik->Text(), outcome.result);
+            ASSERT_EQ(form->LWynik->Caption(), outcome.word);
+        } else {
+            ASSERT_EQ(boxes.size() - boxesBefore, pressExpected ? 1u : 0u);
+            if (pressExpected) {
+                ASSERT_EQ(boxes.back().Text, outcome.boxText);
+            }
+            ASSERT_EQ(form->EWynik->Text(), resultBefore) << "EWynik changed without a result";
+            ASSERT_EQ(form->LWynik->Caption(), wordBefore) << "LWynik changed without a result";
+        }
+        ASSERT_TRUE(form->Widget()->isEnabled());
+    }
+
+    std::mt19937 rng;
+    char separator = ',';
+    vcl::TEdit* lastChanged = nullptr;
+    std::vector<vcl::TEdit*> changed; // change handlers run by the current action
+    std::deque<std::string> history;
+    int count = 0;
+    int digitsToType = 0; // the next actions type digits
+};
+
+TEST_P(Monkey, WindowRulesHoldAfterEveryAction) {
+    constexpr int kActions = 5000;
+    rng.seed(GetParam());
+    separator = GetParam() % 2 == 0 ? ',' : '.';
+    rtl::SetDecimalSeparator(separator);
+    int presses = 0;
+    int results = 0;
+    for (count = 0; count < kActions; ++count) {
+        const Action& action = RandomAction();
+        history.emplace_back(action.name);
+        if (history.size() > 12) {
+            history.pop_front();
+        }
+        const std::string ratio = form->EStosunek->Text();
+        const std::string amount = form->EKomponent->Text();
+        const std::string result = form->EWynik->Text();
+        const std::string word = form->LWynik->Caption();
+        const size_t boxesBefore = boxes.size();
+        const int clicksBefore = clicks;
+        changed.clear();
+        const bool pressExpected = action.act(*this);
+        QCoreApplication::processEvents();
+        CheckAfter(pressExpected, ratio, amount, result, word, boxesBefore, clicksBefore);
+        if (HasFatalFailure()) {
+            ADD_FAILURE() << History();
+            return;
+        }
+        presses += pressExpected ? 1 : 0;
+        results += pressExpected && boxes.size() == boxesBefore ? 1 : 0;
+    }
+    // A run that never reached the calculation would have tested little.
+    EXPECT_GT(presses, 20);
+    EXPECT_GT(results, 5);
+    EXPECT_LT(results, presses) << "no press ever failed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+} // namespace
