@@ -1,6 +1,8 @@
 #include "vcl/detail/QtStart.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include <cerrno>
 #include <cstdio>
@@ -42,7 +44,21 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    SetApplicationIcon();
     return application;
+}
+
+void SetApplicationIcon() {
+    // Windows take the application's icon; no form has one of its own. The
+    // program embeds every drawn size; the pictures load when first shown.
+    const QDir sizes(QStringLiteral(":/application"), QStringLiteral("icon-*.png"));
+    QIcon icon;
+    for (const QString& file : sizes.entryList(QDir::Files)) {
+        icon.addFile(sizes.filePath(file));
+    }
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
 }
 
 } // namespace vcl::detail

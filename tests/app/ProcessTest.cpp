@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 // After gtest: Xlib defines macros (None, Bool) that gtest's names collide with.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -228,6 +229,42 @@ TEST_F(XServer, StartsShowingItsWindowAndAltKEndsItWithCode0) {
     const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u) << "no window titled Paliwex";
     Keys(window, "alt+k");
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+// What the caption bar and the taskbar show: the window's _NET_WM_ICON, a list
+// of (width, height, width * height ARGB pixels).
+TEST_F(XServer, TheWindowCarriesTheApplicationIcon) {
+    Process program;
+    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    const Window window = WaitForWindow("Paliwex");
+    ASSERT_NE(window, 0u);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(x_, window, XInternAtom(x_, "_NET_WM_ICON", False), 0, 1L << 20,
+                                 False, XA_CARDINAL, &type, &format, &count, &remaining, &data),
+              Success);
+    std::vector<unsigned long> icon(reinterpret_cast<unsigned long*>(data),
+                                    reinterpret_cast<unsigned long*>(data) + count);
+    if (data != nullptr) {
+        XFree(data);
+    }
+    bool found32 = false;
+    for (std::size_t i = 0; i + 2 <= icon.size(); i += 2 + icon[i] * icon[i + 1]) {
+        if (icon[i] == 32 && icon[i + 1] == 32) {
+            found32 = true;
+            const auto pixel = [&](std::size_t x, std::size_t y) {
+                return icon[i + 2 + y * 32 + x];
+            };
+            EXPECT_EQ(pixel(0, 0) & 0xFFFFFFFF, 0xFF000080u) << "navy, opaque corner";
+            EXPECT_EQ(pixel(31, 31) & 0xFFFFFFFF, 0xFF000080u);
+        }
+    }
+    EXPECT_TRUE(found32) << "no 32 x 32 picture among " << icon.size() << " values";
+    kill(program.pid, SIGTERM);
     EXPECT_EQ(program.Wait(), 0);
 }
 

@@ -20,4 +20,8 @@ bool DisplayConfigured();
 // cannot start.
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv);
 
+// Gives every window the icon the program embeds under ":/application"
+// (icon-<size>.png), when it embeds one.
+void SetApplicationIcon();
+
 } // namespace vcl::detail
