@@ -1,6 +1,10 @@
-// The stored layouts linked into the program, by form class.
+// The resources linked into the program: the stored layouts by form class,
+// and the application icon in its two drawn sizes.
 
 #include "vcl/Resources.h"
+
+#include "../../resources/icons/paliwex-16.xpm"
+#include "../../resources/icons/paliwex-32.xpm"
 
 #include "app/About.h"
 #include "app/Main.h"
@@ -11,4 +15,9 @@ std::span<const vcl::TFormResource> vcl::ProgramResources() {
         {"TForm2", &TForm2Layout},
     };
     return kResources;
+}
+
+std::span<const vcl::TXpmImage> vcl::ProgramIcon() {
+    static constexpr vcl::TXpmImage kIcon[] = {{paliwex_16}, {paliwex_32}};
+    return kIcon;
 }

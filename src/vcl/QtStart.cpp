@@ -1,8 +1,11 @@
 #include "vcl/detail/QtStart.h"
 
+#include "vcl/Resources.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include <cerrno>
 #include <cstdio>
@@ -50,11 +53,11 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
 
 void SetApplicationIcon() {
     // Windows take the application's icon; no form has one of its own. The
-    // program embeds every drawn size; the pictures load when first shown.
-    const QDir sizes(QStringLiteral(":/application"), QStringLiteral("icon-*.png"));
+    // pictures are XPM tables, read without Qt's image plugins, which would
+    // cost more at start-up than the rest of the icon.
     QIcon icon;
-    for (const QString& file : sizes.entryList(QDir::Files)) {
-        icon.addFile(sizes.filePath(file));
+    for (const TXpmImage& picture : ProgramIcon()) {
+        icon.addPixmap(QPixmap::fromImage(QImage(picture.Data)));
     }
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);

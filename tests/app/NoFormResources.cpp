@@ -6,3 +6,7 @@
 std::span<const vcl::TFormResource> vcl::ProgramResources() {
     return {};
 }
+
+std::span<const vcl::TXpmImage> vcl::ProgramIcon() {
+    return {};
+}

@@ -55,3 +55,7 @@ std::span<const vcl::TFormResource> vcl::ProgramResources() {
     };
     return kResources;
 }
+
+std::span<const vcl::TXpmImage> vcl::ProgramIcon() {
+    return {};
+}

@@ -20,8 +20,7 @@ bool DisplayConfigured();
 // cannot start.
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv);
 
-// Gives every window the icon the program embeds under ":/application"
-// (icon-<size>.png), when it embeds one.
+// Gives every window the program's icon (ProgramIcon), when it has one.
 void SetApplicationIcon();
 
 } // namespace vcl::detail
