@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 #ifndef PALIWEX_FONT_DIR
 #define PALIWEX_FONT_DIR "/usr/share/wine/fonts"
@@ -21,8 +22,12 @@ void LoadDesignFonts() {
         {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed"},
     };
     const QString directory = QStringLiteral(PALIWEX_FONT_DIR "/");
+    // The list of installed families, not hasFamily: that one also resolves
+    // aliases through fontconfig, which costs more at start-up than loading
+    // the faces.
+    const QStringList installed = QFontDatabase::families();
     for (const Face& face : kFaces) {
-        if (QFontDatabase::hasFamily(face.family)) {
+        if (installed.contains(QLatin1String(face.family), Qt::CaseInsensitive)) {
             continue;
         }
         bool loaded = false;
