@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the real program for the README, made under a private X
-# server: docs/screenshots/main.png (as it opens) and main-result.png (after
-# typing 50, Tab, 5 and Enter: 1 : 50, 5 litres of petrol).
+# server: docs/screenshots/main.png (as it opens), main-result.png (after
+# typing 50, Tab, 5 and Enter: 1 : 50, 5 litres of petrol) and about.png (the
+# About dialog, opened with Alt+O).
 #   scripts/screenshot.sh [path/to/paliwex]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,7 +37,19 @@ xdotool key Return
 sleep 0.5
 import -window "$window" "$out/main-result.png"
 
+xdotool key alt+o
+dialog=
+for _ in $(seq 50); do
+    dialog=$(xdotool search --onlyvisible --name '^O Programie\.\.\.$' 2>/dev/null | head -n 1) && [ -n "$dialog" ] && break
+    sleep 0.1
+done
+[ -n "$dialog" ] || { echo "screenshot: the About dialog did not appear" >&2; exit 1; }
+sleep 0.5
+import -window "$dialog" "$out/about.png"
+xdotool key Return # OK: the main window has the keyboard again
+sleep 0.3
+
 xdotool key alt+k
 wait "$pid"
 trap - EXIT
-echo "screenshot: $out/main.png $out/main-result.png"
+echo "screenshot: $out/main.png $out/main-result.png $out/about.png"
