@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The link kinds, in their declared order (a stored form gives the ordinal).
 enum TUrlType : int { Http, Mail, Ftp, Custom };
