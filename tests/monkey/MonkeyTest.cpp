@@ -30,14 +30,31 @@ bool AllDigits(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+class Monkey;
+// Performs one action; true when it must press "Oblicz".
+using Act = bool (*)(Monkey&);
+// When a key presses "Oblicz": Enter wherever the focus is, Space on it.
+enum class Presses { Never, WhenShownAndEnabled, WhenFocused };
+// An action is a function of its own, or a key with its modifiers.
+struct Action {
+    const char* name;
+    int weight;
+    Act act = nullptr;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    Presses presses = Presses::Never;
+};
+
 class Monkey : public MainWindow, public testing::WithParamInterface<unsigned> {
 protected:
-    // Performs one action; true when it must press "Oblicz".
-    using Act = bool (*)(Monkey&);
-    struct Action {
-        const char* name;
-        int weight;
-        Act act;
+    // What the window looks like before an action.
+    struct Snapshot {
+        std::string ratio;
+        std::string amount;
+        std::string result;
+        std::string word;
+        size_t boxes;
+        int clicks;
     };
 
     void SetUp() override {
@@ -92,11 +109,6 @@ protected:
         return focus != nullptr ? focus : Form1->Widget();
     }
 
-    static bool Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(KeyTarget(), key, modifiers);
-        return false;
-    }
-
     // A click where the control lies, received by whatever is on top there,
     // as a real pointer's click is: over a hidden "Oblicz" it meets the warning.
     void ClickAt(vcl::TControl* control, QPoint where) {
@@ -113,132 +125,62 @@ protected:
         return form->BLicz->Visible() && form->BLicz->Enabled() && form->Widget()->isEnabled();
     }
 
-    static bool TypeDigit(Monkey& m) {
-        const QString c(QChar(u'0' + static_cast<char16_t>(m.Pick(10))));
-        QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, c, Qt::NoModifier);
+    static bool Type(const QString& text) {
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, text, Qt::NoModifier);
         return false;
+    }
+    static bool TypeDigit(Monkey& m) {
+        return Type(QString(QChar(u'0' + static_cast<char16_t>(m.Pick(10)))));
     }
     static constexpr Action kTypeDigit = {"type a digit", 4, &TypeDigit};
 
     static const std::vector<Action>& Actions() {
+        using enum Presses;
+        constexpr auto ctrl = Qt::ControlModifier;
+        constexpr auto shift = Qt::ShiftModifier;
+        constexpr auto none = Qt::NoModifier;
         static const std::vector<Action> actions = {
             {"type", 40,
              [](Monkey& m) {
-                 const QString c = QString::fromStdString(m.RandomCharacter());
-                 QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, c, Qt::NoModifier);
-                 return false;
+                 return Type(QString::fromStdString(m.RandomCharacter()));
              }},
             kTypeDigit,
             // Selects the text for a number of a few digits to replace it.
             {"retype", 4,
              [](Monkey& m) {
                  m.digitsToType = 1 + static_cast<int>(m.Pick(4));
-                 return Key(Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+                 return false;
              }},
             {"paste", 3,
              [](Monkey& m) {
                  QGuiApplication::clipboard()->setText(QString::fromStdString(m.RandomPaste()));
-                 return Key(Qt::Key_V, Qt::ControlModifier);
+                 QTest::keyClick(KeyTarget(), Qt::Key_V, Qt::ControlModifier);
+                 return false;
              }},
-            {"copy", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_C, Qt::ControlModifier);
-             }},
-            {"cut", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_X, Qt::ControlModifier);
-             }},
-            {"select all", 5,
-             [](Monkey&) {
-                 return Key(Qt::Key_A, Qt::ControlModifier);
-             }},
-            {"backspace", 8,
-             [](Monkey&) {
-                 return Key(Qt::Key_Backspace);
-             }},
-            {"delete", 4,
-             [](Monkey&) {
-                 return Key(Qt::Key_Delete);
-             }},
-            {"undo", 3,
-             [](Monkey&) {
-                 return Key(Qt::Key_Z, Qt::ControlModifier);
-             }},
-            {"redo", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Y, Qt::ControlModifier);
-             }},
-            {"redo (shift)", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-             }},
-            {"home", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Home);
-             }},
-            {"end", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_End);
-             }},
-            {"select to start", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Home, Qt::ShiftModifier);
-             }},
-            {"left", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Left);
-             }},
-            {"right", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Right);
-             }},
-            {"up", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Up);
-             }},
-            {"down", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Down);
-             }},
-            {"tab", 4,
-             [](Monkey&) {
-                 return Key(Qt::Key_Tab);
-             }},
-            {"shift+tab", 3,
-             [](Monkey&) {
-                 return Key(Qt::Key_Backtab, Qt::ShiftModifier);
-             }},
-            {"enter", 6,
-             [](Monkey& m) {
-                 const bool presses = m.ButtonTakesPresses();
-                 Key(Qt::Key_Return);
-                 return presses;
-             }},
-            {"keypad enter", 1,
-             [](Monkey& m) {
-                 const bool presses = m.ButtonTakesPresses();
-                 Key(Qt::Key_Enter, Qt::KeypadModifier);
-                 return presses;
-             }},
-            {"shift+enter", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Return, Qt::ShiftModifier);
-             }},
-            {"ctrl+enter", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Return, Qt::ControlModifier);
-             }},
-            {"escape", 1,
-             [](Monkey&) {
-                 return Key(Qt::Key_Escape);
-             }},
-            {"space", 2,
-             [](Monkey& m) {
-                 const bool presses =
-                     FocusWidget() == m.form->BLicz->Widget() && m.ButtonTakesPresses();
-                 Key(Qt::Key_Space);
-                 return presses;
-             }},
+            {"copy", 1, nullptr, Qt::Key_C, ctrl},
+            {"cut", 1, nullptr, Qt::Key_X, ctrl},
+            {"select all", 5, nullptr, Qt::Key_A, ctrl},
+            {"backspace", 8, nullptr, Qt::Key_Backspace},
+            {"delete", 4, nullptr, Qt::Key_Delete},
+            {"undo", 3, nullptr, Qt::Key_Z, ctrl},
+            {"redo", 1, nullptr, Qt::Key_Y, ctrl},
+            {"redo (shift)", 1, nullptr, Qt::Key_Z, ctrl | shift},
+            {"home", 1, nullptr, Qt::Key_Home},
+            {"end", 1, nullptr, Qt::Key_End},
+            {"select to start", 1, nullptr, Qt::Key_Home, shift},
+            {"left", 1, nullptr, Qt::Key_Left},
+            {"right", 1, nullptr, Qt::Key_Right},
+            {"up", 1, nullptr, Qt::Key_Up},
+            {"down", 1, nullptr, Qt::Key_Down},
+            {"tab", 4, nullptr, Qt::Key_Tab},
+            {"shift+tab", 3, nullptr, Qt::Key_Backtab, shift},
+            {"enter", 6, nullptr, Qt::Key_Return, none, WhenShownAndEnabled},
+            {"keypad enter", 1, nullptr, Qt::Key_Enter, Qt::KeypadModifier, WhenShownAndEnabled},
+            {"shift+enter", 1, nullptr, Qt::Key_Return, shift},
+            {"ctrl+enter", 1, nullptr, Qt::Key_Return, ctrl},
+            {"escape", 1, nullptr, Qt::Key_Escape},
+            {"space", 2, nullptr, Qt::Key_Space, none, WhenFocused},
             {"click Oblicz", 5,
              [](Monkey& m) {
                  const bool presses = m.ButtonTakesPresses();
@@ -259,13 +201,24 @@ protected:
                  vcl::TEdit* const edits[] = {m.form->EStosunek, m.form->EKomponent,
                                               m.form->EWynik};
                  vcl::TEdit* edit = edits[m.Pick(std::size(edits))];
-                 m.ClickAt(edit, QPoint(2 + static_cast<int>(m.Pick(static_cast<unsigned>(
-                                                std::max(1, edit->Width() - 4)))),
-                                        edit->Height() / 2));
+                 const unsigned width = static_cast<unsigned>(std::max(1, edit->Width() - 4));
+                 m.ClickAt(edit, QPoint(2 + static_cast<int>(m.Pick(width)), edit->Height() / 2));
                  return false;
              }},
         };
         return actions;
+    }
+
+    bool Perform(const Action& action) {
+        if (action.act != nullptr) {
+            return action.act(*this);
+        }
+        const bool presses =
+            (action.presses == Presses::WhenShownAndEnabled && ButtonTakesPresses()) ||
+            (action.presses == Presses::WhenFocused && ButtonTakesPresses() &&
+             FocusWidget() == form->BLicz->Widget());
+        QTest::keyClick(KeyTarget(), action.key, action.modifiers);
+        return presses;
     }
 
     const Action& RandomAction() {
@@ -287,6 +240,15 @@ protected:
         return actions.back();
     }
 
+    Snapshot Take() const {
+        return {form->EStosunek->Text(),
+                form->EKomponent->Text(),
+                form->EWynik->Text(),
+                form->LWynik->Caption(),
+                boxes.size(),
+                clicks};
+    }
+
     TCalculationInputs Inputs() const {
         return {form->EStosunek->Text(), form->EKomponent->Text(), form->RKBenzyna->Checked(),
                 form->R1Litr->Checked(), form->R2Litr->Checked(),  separator};
@@ -302,9 +264,7 @@ protected:
     }
 
     // The window's rules after one action that pressed "Oblicz" or not.
-    void CheckAfter(bool pressExpected, const std::string& ratioBefore,
-                    const std::string& amountBefore, const std::string& resultBefore,
-                    const std::string& wordBefore, size_t boxesBefore, int clicksBefore) {
+    void CheckAfter(bool pressExpected, const Snapshot& before) {
         const TCalculationInputs inputs = Inputs();
         const auto& b = *form->BLicz;
         ASSERT_NE(b.Visible(), form->Warn1->Visible()) << "button or warning";
@@ -314,36 +274,36 @@ protected:
         ASSERT_EQ(form->Warn2->Widget()->isVisible(), form->Warn2->Visible());
         ASSERT_EQ(b.Enabled(), !inputs.ratio.empty() && !inputs.amount.empty());
         ASSERT_EQ(b.Widget()->isEnabled(), b.Enabled());
-        if (inputs.ratio != ratioBefore) {
+        if (inputs.ratio != before.ratio) {
             ASSERT_NE(std::find(changed.begin(), changed.end(), form->EStosunek), changed.end())
                 << "EStosunek changed without its handler";
         }
-        if (inputs.amount != amountBefore) {
+        if (inputs.amount != before.amount) {
             ASSERT_NE(std::find(changed.begin(), changed.end(), form->EKomponent), changed.end())
                 << "EKomponent changed without its handler";
         }
         ASSERT_EQ(b.Visible(), lastChanged == nullptr || AllDigits(lastChanged->Text()))
             << "the field changed last decides";
 
-        for (size_t i = boxesBefore; i < boxes.size(); ++i) {
+        for (size_t i = before.boxes; i < boxes.size(); ++i) {
             ASSERT_TRUE(IsProgramBox(boxes[i], inputs))
                 << "a box not of the program's own: '" << boxes[i].Caption << "' '"
                 << boxes[i].Text.substr(0, 200) << "'";
         }
-        ASSERT_EQ(clicks - clicksBefore, pressExpected ? 1 : 0) << "presses of Oblicz";
+        ASSERT_EQ(clicks - before.clicks, pressExpected ? 1 : 0) << "presses of Oblicz";
         const TCalculationOutcome outcome =
             pressExpected ? ExpectedCalculation(inputs) : TCalculationOutcome{};
         if (pressExpected && outcome.Succeeds()) {
-            ASSERT_EQ(boxes.size(), boxesBefore);
+            ASSERT_EQ(boxes.size(), before.boxes);
             ASSERT_EQ(form->EWynik->Text(), outcome.result);
             ASSERT_EQ(form->LWynik->Caption(), outcome.word);
         } else {
-            ASSERT_EQ(boxes.size() - boxesBefore, pressExpected ? 1u : 0u);
+            ASSERT_EQ(boxes.size() - before.boxes, pressExpected ? 1u : 0u);
             if (pressExpected) {
                 ASSERT_EQ(boxes.back().Text, outcome.boxText);
             }
-            ASSERT_EQ(form->EWynik->Text(), resultBefore) << "EWynik changed without a result";
-            ASSERT_EQ(form->LWynik->Caption(), wordBefore) << "LWynik changed without a result";
+            ASSERT_EQ(form->EWynik->Text(), before.result) << "EWynik changed without a result";
+            ASSERT_EQ(form->LWynik->Caption(), before.word) << "LWynik changed without a result";
         }
         ASSERT_TRUE(form->Widget()->isEnabled());
     }
@@ -370,22 +330,17 @@ TEST_P(Monkey, WindowRulesHoldAfterEveryAction) {
         if (history.size() > 12) {
             history.pop_front();
         }
-        const std::string ratio = form->EStosunek->Text();
-        const std::string amount = form->EKomponent->Text();
-        const std::string result = form->EWynik->Text();
-        const std::string word = form->LWynik->Caption();
-        const size_t boxesBefore = boxes.size();
-        const int clicksBefore = clicks;
+        const Snapshot before = Take();
         changed.clear();
-        const bool pressExpected = action.act(*this);
+        const bool pressExpected = Perform(action);
         QCoreApplication::processEvents();
-        CheckAfter(pressExpected, ratio, amount, result, word, boxesBefore, clicksBefore);
+        CheckAfter(pressExpected, before);
         if (HasFatalFailure()) {
             ADD_FAILURE() << History();
             return;
         }
         presses += pressExpected ? 1 : 0;
-        results += pressExpected && boxes.size() == boxesBefore ? 1 : 0;
+        results += pressExpected && boxes.size() == before.boxes ? 1 : 0;
     }
     // A run that never reached the calculation would have tested little.
     EXPECT_GT(presses, 20);
