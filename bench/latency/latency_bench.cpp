@@ -35,14 +35,22 @@ double Microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
+// The worst press is mostly the scheduler's doing on a busy machine; the
+// 99th percentile says more about the program.
 struct Figures {
     double median;
+    double percentile99;
     double worst;
 };
 
 Figures Summarise(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples.back()};
+    return {samples[samples.size() / 2], samples[samples.size() * 99 / 100], samples.back()};
+}
+
+void PrintRow(const char* name, const Figures& f, const char* unit) {
+    std::printf("  %-26s %9.2f %s %9.2f %s %9.2f %s\n", name, f.median, unit, f.percentile99, unit,
+                f.worst, unit);
 }
 
 // One window to press Enter in: where the key goes, the edit the result is
@@ -145,24 +153,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("Calculation latency, Enter to result, %d presses each, platform %s\n", presses,
+    std::printf("Calculation latency, %d presses each, platform %s\n", presses,
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("%-28s %12s %12s %12s %12s\n", "", "written med", "worst", "painted med", "worst");
-    for (Target& target : targets) {
-        const Figures written = Summarise(target.written);
-        const Figures painted = Summarise(target.painted);
-        std::printf("%-28s %9.1f us %9.1f us %9.1f us %9.1f us\n", target.name, written.median,
-                    written.worst, painted.median, painted.worst);
-    }
-    const Figures base = Summarise(targets[0].written);
-    const Figures ours = Summarise(targets[1].written);
-    const Figures basePaint = Summarise(targets[0].painted);
-    const Figures oursPaint = Summarise(targets[1].painted);
-    std::printf("%-28s %9.2f x  %9.2f x  %9.2f x  %9.2f x\n", "ratio Paliwex / plain",
-                ours.median / base.median, ours.worst / base.worst,
-                oursPaint.median / basePaint.median, oursPaint.worst / basePaint.worst);
-    const Figures runTime = TimeRunTime(presses);
-    std::printf("%-28s %9.2f us %9.2f us   (conversions and arithmetic alone)\n", "run time",
-                runTime.median, runTime.worst);
+    std::printf("  %-26s %12s %12s %12s\n", "", "median", "99%", "worst");
+    const auto table = [&](const char* title, std::vector<double> Target::*samples) {
+        std::printf("Enter to the result %s\n", title);
+        const Figures base = Summarise(targets[0].*samples);
+        const Figures ours = Summarise(targets[1].*samples);
+        PrintRow(targets[0].name, base, "us");
+        PrintRow(targets[1].name, ours, "us");
+        PrintRow("ratio Paliwex / plain",
+                 {ours.median / base.median, ours.percentile99 / base.percentile99,
+                  ours.worst / base.worst},
+                 "x ");
+    };
+    table("written", &Target::written);
+    table("painted", &Target::painted);
+    std::printf("The run time's conversions and arithmetic alone\n");
+    PrintRow("\"50\" and \"5\" to the result", TimeRunTime(presses), "us");
     return 0;
 }
