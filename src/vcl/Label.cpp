@@ -1,11 +1,11 @@
 #include "vcl/Label.h"
 
 #include "vcl/detail/ControlWidget.h"
+#include "vcl/detail/PaintText.h"
 #include "vcl/detail/QtText.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace vcl {
 
@@ -17,14 +17,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        if (const TLabel* label = As<TLabel>()) {
-            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                           QPalette::WindowText));
-            painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             detail::ToQt(label->Caption()));
-        }
+        const TLabel* label = As<TLabel>();
+        detail::PaintText(*this, label != nullptr ? label->Caption() : std::string_view{},
+                          Qt::TextSingleLine);
     }
 
     // A click is a press and a release of the left button over the label; the

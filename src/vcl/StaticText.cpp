@@ -1,10 +1,10 @@
 #include "vcl/StaticText.h"
 
 #include "vcl/detail/ControlWidget.h"
+#include "vcl/detail/PaintText.h"
 #include "vcl/detail/QtText.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 
 namespace vcl {
 
@@ -16,14 +16,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        if (const auto* text = As<TStaticText>()) {
-            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                           QPalette::WindowText));
-            painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             detail::ToQt(text->Caption()));
-        }
+        const auto* text = As<TStaticText>();
+        detail::PaintText(*this, text != nullptr ? text->Caption() : std::string_view{},
+                          Qt::TextWordWrap);
     }
 
     void changeEvent(QEvent* event) override {
