@@ -126,12 +126,16 @@ int main(int argc, char* argv[]) {
 
     const double t0 = Median(time[0]), t1 = Median(time[1]);
     const double m0 = Median(rss[0]), m1 = Median(rss[1]);
-    std::printf("start-up benchmark, platform %s, %d runs each (medians)\n",
+    // The fastest run of each is the least disturbed by the rest of the
+    // machine; on a busy one it is the steadier ratio.
+    const double b0 = *std::min_element(time[0].begin(), time[0].end());
+    const double b1 = *std::min_element(time[1].begin(), time[1].end());
+    std::printf("start-up benchmark, platform %s, %d runs each\n",
                 platform != nullptr ? platform : "default", runs);
-    std::printf("  %-10s %9s %12s\n", "", "start-up", "peak memory");
-    std::printf("  %-10s %7.1f ms %8.1f MiB\n", "baseline", t0, m0);
-    std::printf("  %-10s %7.1f ms %8.1f MiB\n", "paliwex", t1, m1);
-    std::printf("  %-10s %8.3f x %10.3f x   (targets: 1.15 x, 1.10 x)\n", "ratio", t1 / t0,
-                m1 / m0);
+    std::printf("  %-10s %16s %14s %14s\n", "", "start-up median", "fastest", "peak memory");
+    std::printf("  %-10s %13.1f ms %11.1f ms %10.1f MiB\n", "baseline", t0, b0, m0);
+    std::printf("  %-10s %13.1f ms %11.1f ms %10.1f MiB\n", "paliwex", t1, b1, m1);
+    std::printf("  %-10s %14.3f x %12.3f x %12.3f x   (targets: 1.15 x start-up, 1.10 x memory)\n",
+                "ratio", t1 / t0, b1 / b0, m1 / m0);
     return 0;
 }
