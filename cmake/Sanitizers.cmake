@@ -2,6 +2,11 @@ if(PALIWEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # GCC's flow analysis misfires on instrumented optimised code (in <regex>,
+    # for one); the sanitizers themselves report what is really uninitialised.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 if(PALIWEX_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
