@@ -20,12 +20,19 @@ fi
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Paliwex$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshot: the window did not appear" >&2; exit 1; }
+# Prints the id of the visible window titled exactly $1, waiting up to 10 s.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] &&
+            { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "screenshot: no window titled '$1' appeared" >&2
+    return 1
+}
+
+window=$(wait_for_window 'Paliwex')
 sleep 0.5
 import -window "$window" "$out/main.png"
 
@@ -38,12 +45,7 @@ sleep 0.5
 import -window "$window" "$out/main-result.png"
 
 xdotool key alt+o
-dialog=
-for _ in $(seq 50); do
-    dialog=$(xdotool search --onlyvisible --name '^O Programie\.\.\.$' 2>/dev/null | head -n 1) && [ -n "$dialog" ] && break
-    sleep 0.1
-done
-[ -n "$dialog" ] || { echo "screenshot: the About dialog did not appear" >&2; exit 1; }
+dialog=$(wait_for_window 'O Programie\.\.\.')
 sleep 0.5
 import -window "$dialog" "$out/about.png"
 xdotool key Return # OK: the main window has the keyboard again
