@@ -5,6 +5,7 @@
 // opens it, Alt+O on the main window, and a test acts inside its modal loop.
 
 #include "RealInput.h"
+#include "RecordBoxes.h"
 
 #include "app/About.h"
 #include "app/Main.h"
@@ -22,10 +23,7 @@ class AboutDialog : public testing::Test {
 protected:
     void SetUp() override {
         vcl::Application->SetTitle("Paliwex");
-        vcl::Application->SetMessageBoxHook([this](const vcl::TMessageBoxRequest& box) {
-            boxes.push_back(box);
-            return vcl::idOk;
-        });
+        RecordBoxes(boxes);
         vcl::Application->CreateForm(Form1);
         vcl::Application->CreateForm(Form2);
         Form1->Show();

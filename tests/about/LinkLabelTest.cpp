@@ -3,6 +3,7 @@
 // notices as the real pointer passes, the refused subject, and the clicks.
 
 #include "RealInput.h"
+#include "RecordBoxes.h"
 
 #include "app/RUrllabel.h"
 #include "vcl/Application.h"
@@ -83,10 +84,7 @@ class LinkLabel : public testing::Test {
 protected:
     void SetUp() override {
         vcl::Application->SetTitle("Paliwex");
-        vcl::Application->SetMessageBoxHook([this](const vcl::TMessageBoxRequest& box) {
-            boxes.push_back(box);
-            return vcl::idOk;
-        });
+        RecordBoxes(boxes);
         vcl::Application->SetShellOpenHook(
             [this](std::string_view address) { opened.emplace_back(address); });
     }

@@ -3,6 +3,8 @@
 // The real mixture window, built from its stored layout and shown on the
 // offscreen platform; every message box is recorded and answered with OK.
 
+#include "RecordBoxes.h"
+
 #include "app/Main.h"
 #include "rtl/DecimalSeparator.h"
 #include "vcl/Application.h"
@@ -21,10 +23,7 @@ protected:
     void SetUp() override {
         rtl::SetDecimalSeparator(',');
         vcl::Application->SetTitle("Paliwex");
-        vcl::Application->SetMessageBoxHook([this](const vcl::TMessageBoxRequest& box) {
-            boxes.push_back(box);
-            return vcl::idOk;
-        });
+        RecordBoxes(boxes);
         vcl::Application->CreateForm(Form1);
         form = Form1;
         form->Show();
