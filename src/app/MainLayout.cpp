@@ -28,9 +28,11 @@ vcl::TFormLayout TForm1Layout() {
             },
         .Components =
             {
-                Def<&TForm1::Warn1>(
-                    "Warn1", "", vcl::TBounds{48, 190, 101, 13},
-                    {{"Caption", "Używaj tylko cyfr!"}, {"Visible", false}, {"Font", warning}}),
+                Def<&TForm1::Warn1>("Warn1", "", vcl::TBounds{48, 190, 101, 13},
+                                    {{"Caption", "Używaj tylko cyfr!"},
+                                     {"Visible", false},
+                                     {"Font", warning},
+                                     {"AccessibleRole", vcl::arNotification}}),
                 Def<&TForm1::Warn2>(
                     "Warn2", "", vcl::TBounds{16, 184, 169, 25},
                     {{"Shape", vcl::bsFrame}, {"Style", vcl::bsLowered}, {"Visible", false}}),

@@ -47,6 +47,7 @@ public:
     void MouseLeave() override;
     // Replaces the label's click entirely: OnClick is never called.
     void Click() override;
+    vcl::TAccessibleRole AccessibleRole() const noexcept override { return vcl::arLink; }
     void SetProperty(std::string_view name, const vcl::TValue& value) override;
 
 private:

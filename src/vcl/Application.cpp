@@ -5,6 +5,7 @@
 #include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/DesignFonts.h"
 #include "vcl/detail/FormKeys.h"
+#include "vcl/detail/QtAccessibility.h"
 #include "vcl/detail/QtStart.h"
 #include "vcl/detail/SessionEnd.h"
 
@@ -64,6 +65,7 @@ TApplication::TApplication(int& argc, char** argv)
     QApplication& qt = *platform_->qt;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QApplication::setQuitOnLastWindowClosed(false);
+    detail::InstallAccessibility();
     detail::LoadDesignFonts();
     ReadRegionalSettings();
     qt.installEventFilter(&platform_->filter);

@@ -20,6 +20,8 @@ public:
     TBevelStyle Style() const noexcept { return style_; }
     void SetStyle(TBevelStyle style);
 
+    // A bevel only frames other controls: nothing to read.
+    TAccessibleRole AccessibleRole() const noexcept override { return arSeparator; }
     void SetProperty(std::string_view name, const TValue& value) override;
 
 private:

@@ -17,6 +17,20 @@ namespace vcl {
 class TForm;
 class TWinControl;
 
+// What assistive technology is told a control is. Native: the platform's own
+// control says it; the others are for what the toolkit draws or arranges
+// itself, and for what only the program knows (a warning, a link).
+enum TAccessibleRole : int {
+    arNative,
+    arWindow,
+    arDialog,
+    arLabel,
+    arNotification, // announced when it appears
+    arLink,
+    arRadioButton,
+    arSeparator,
+};
+
 struct TBounds {
     int Left = 0;
     int Top = 0;
@@ -75,6 +89,9 @@ public:
     // Whether the control is a window of its own (it can hold the focus and
     // is stacked above the graphic controls of its parent).
     virtual bool IsWindowed() const noexcept { return false; }
+
+    // What a screen reader is told the control is; its name is the caption.
+    virtual TAccessibleRole AccessibleRole() const noexcept { return arNative; }
 
     // The Qt widget that shows the control (for the toolkit and its tests).
     QWidget* Widget() const noexcept { return widget_.get(); }

@@ -76,6 +76,9 @@ public:
     void SetProperty(std::string_view name, const TValue& value) override;
     void Loaded() override;
     bool Focusable() const noexcept override { return false; }
+    TAccessibleRole AccessibleRole() const noexcept override {
+        return borderStyle_ == bsDialog ? arDialog : arWindow;
+    }
     QWidget* ClientWidget() const noexcept override { return client_; }
 
 protected:

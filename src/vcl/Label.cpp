@@ -2,6 +2,7 @@
 
 #include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/PaintText.h"
+#include "vcl/detail/QtAccessibility.h"
 #include "vcl/detail/QtText.h"
 
 #include <QFontMetrics>
@@ -71,6 +72,8 @@ void TLabel::AdjustBounds() {
 void TLabel::SetProperty(std::string_view name, const TValue& value) {
     if (name == "AutoSize") {
         SetAutoSize(ValueAs<bool>(value, name));
+    } else if (name == "AccessibleRole") {
+        SetAccessibleRole(static_cast<TAccessibleRole>(ValueAs<int>(value, name)));
     } else {
         TControl::SetProperty(name, value);
     }
@@ -83,6 +86,7 @@ void TLabel::Loaded() {
 void TLabel::CaptionChanged() {
     AdjustBounds();
     Widget()->update();
+    detail::AccessibleNameChanged(*Widget());
 }
 
 } // namespace vcl

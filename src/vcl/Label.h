@@ -17,6 +17,11 @@ public:
     // as one space, so that the label keeps a visible size).
     void AdjustBounds();
 
+    // A label reads as its caption; a stored layout can make it a notice
+    // that is announced when it appears ("AccessibleRole", arNotification).
+    TAccessibleRole AccessibleRole() const noexcept override { return accessibleRole_; }
+    void SetAccessibleRole(TAccessibleRole role) noexcept { accessibleRole_ = role; }
+
     void SetProperty(std::string_view name, const TValue& value) override;
     void Loaded() override;
 
@@ -25,6 +30,7 @@ protected:
 
 private:
     bool autoSize_ = true;
+    TAccessibleRole accessibleRole_ = arLabel;
 };
 
 } // namespace vcl

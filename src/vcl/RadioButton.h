@@ -16,6 +16,9 @@ public:
     void SetChecked(bool checked);
 
     bool TabStop() const noexcept override { return Checked(); }
+    // Said by the toolkit: the platform's own button would call a button that
+    // groups by parent a check box.
+    TAccessibleRole AccessibleRole() const noexcept override { return arRadioButton; }
     void SetProperty(std::string_view name, const TValue& value) override;
 
 protected:

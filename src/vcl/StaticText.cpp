@@ -2,6 +2,7 @@
 
 #include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/PaintText.h"
+#include "vcl/detail/QtAccessibility.h"
 #include "vcl/detail/QtText.h"
 
 #include <QFontMetrics>
@@ -68,6 +69,7 @@ void TStaticText::Loaded() {
 void TStaticText::CaptionChanged() {
     AdjustBounds();
     Widget()->update();
+    detail::AccessibleNameChanged(*Widget());
 }
 
 } // namespace vcl

@@ -18,6 +18,7 @@ public:
     void AdjustBounds();
 
     bool Focusable() const noexcept override { return false; }
+    TAccessibleRole AccessibleRole() const noexcept override { return arLabel; }
     void SetProperty(std::string_view name, const TValue& value) override;
     void Loaded() override;
 

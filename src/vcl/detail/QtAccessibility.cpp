@@ -1,0 +1,154 @@
+#include "vcl/detail/QtAccessibility.h"
+
+#include "vcl/Control.h"
+#include "vcl/detail/ControlWidget.h"
+#include "vcl/detail/EventTrap.h"
+#include "vcl/detail/QtText.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace vcl::detail {
+
+namespace {
+
+QAccessible::Role QtRole(TAccessibleRole role) {
+    switch (role) {
+    case arWindow:
+        return QAccessible::Window;
+    case arDialog:
+        return QAccessible::Dialog;
+    case arLabel:
+        return QAccessible::StaticText;
+    case arNotification:
+        return QAccessible::Notification;
+    case arLink:
+        return QAccessible::Link;
+    case arRadioButton:
+        return QAccessible::RadioButton;
+    case arSeparator:
+        return QAccessible::Separator;
+    case arNative:
+        break;
+    }
+    return QAccessible::Client;
+}
+
+// A button's caption as it reads: "&" marks the access key, "&&" is one "&".
+QString WithoutAccessKeyMark(const QString& caption) {
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
+// The name a link's one action has where desktop toolkits offer it.
+QString ClickAction() {
+    return QStringLiteral("click");
+}
+
+// The interface of a toolkit widget. It asks the control for everything on
+// each call, since Qt may make it before the widget knows its control (and
+// keeps it); without a control it is Qt's plain widget.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    explicit ControlAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override { return QtRole(Role()); }
+
+    QString text(QAccessible::Text t) const override {
+        const TControl* control = Control();
+        if (t != QAccessible::Name || control == nullptr || widget()->isWindow() ||
+            !widget()->accessibleName().isEmpty()) {
+            return QAccessibleWidget::text(t);
+        }
+        switch (Role()) {
+        case arSeparator:
+        case arNative:
+            return {};
+        case arRadioButton:
+            return WithoutAccessKeyMark(ToQt(control->Caption()));
+        default:
+            return ToQt(control->Caption());
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Role() == arRadioButton) {
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget())) {
+                state.checkable = true;
+                state.checked = button->isChecked();
+            }
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            if (Role() == arLink) {
+                names << ClickAction();
+            } else if (Role() == arRadioButton) {
+                names << toggleAction();
+            }
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    // The same path as the mouse: a link's click is its control's click, a
+    // radio button's is the button's own.
+    void doAction(const QString& name) override {
+        if (!widget()->isEnabled()) {
+            return;
+        }
+        if (Role() == arLink && name == ClickAction()) {
+            if (TControl* control = Control()) {
+                Guarded([control] { control->Click(); });
+            }
+        } else if (Role() == arRadioButton && name == toggleAction()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget())) {
+                button->click();
+            }
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    TControl* Control() const { return ControlOf(widget()); }
+    TAccessibleRole Role() const {
+        const TControl* control = Control();
+        return control != nullptr ? control->AccessibleRole() : arNative;
+    }
+};
+
+// The widgets behind the toolkit's own controls have no meta-object of their
+// own, so Qt looks them up under their Qt base's class name.
+QAccessibleInterface* ToolkitInterfaces(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType() ||
+        (className != QLatin1String("QWidget") && className != QLatin1String("QRadioButton"))) {
+        return nullptr;
+    }
+    return new ControlAccessible(static_cast<QWidget*>(object)); // owned by Qt's cache
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(ToolkitInterfaces);
+}
+
+void AccessibleNameChanged(QWidget& widget) {
+    QAccessibleEvent event(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace vcl::detail
