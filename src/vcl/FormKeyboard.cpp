@@ -123,7 +123,11 @@ bool FormKeyPress(TForm& form, TWinControl* focused, const QKeyEvent& event) {
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        if (modifiers != Qt::NoModifier || focused == nullptr || focused->WantsArrows()) {
+        // Only as the focused control's key: one that the control leaves
+        // unused (an edit's Up) comes here again from each of its parents,
+        // which must not move the focus.
+        if (modifiers != Qt::NoModifier || focused == nullptr || focused != form.ActiveControl() ||
+            focused->WantsArrows()) {
             return false;
         }
         Guarded([&] {

@@ -121,6 +121,34 @@ TEST_F(MainWindow, ArrowKeysMoveAmongTheControlsOfOneParent) {
     }
 }
 
+// With "Oblicz" enabled an edit's unused Up and Down once reached the form
+// through the group box and moved the focus to the button.
+TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
+    Enter(form->EStosunek, "50");
+    Enter(form->EKomponent, "25");
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(form->BLicz->Enabled());
+    ASSERT_EQ(form->EWynik->Text(), "0,5"); // every text has a caret place on each side of 1
+
+    struct EditArrowCase {
+        Qt::Key key;
+        int caretAfter; // from 1
+    };
+    const EditArrowCase cases[] = {
+        {Qt::Key_Left, 0}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1}, {Qt::Key_Down, 1}};
+    for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent, form->EWynik}) {
+        auto* line = static_cast<QLineEdit*>(edit->Widget());
+        for (const EditArrowCase& c : cases) {
+            edit->SetFocus();
+            line->setCursorPosition(1);
+            Press(c.key);
+            ASSERT_NE(Focused(), nullptr);
+            EXPECT_EQ(Focused()->Name(), edit->Name()) << edit->Name() << " key " << c.key;
+            EXPECT_EQ(line->cursorPosition(), c.caretAfter) << edit->Name() << " key " << c.key;
+        }
+    }
+}
+
 TEST_F(MainWindow, ArrowOntoARadioButtonChecksItWithinItsGroupOnly) {
     form->R1Litr->SetFocus();
     Press(Qt::Key_Down);
