@@ -11,6 +11,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps imagemagick
     libx11-dev
+    # the screen reader's view: a session bus, the AT-SPI bus, its client
+    dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     # desktop integration checks and the package
     desktop-file-utils appstream dpkg-dev file fakeroot
     llvm-14 # llvm-rc: the tests compile the Windows version record

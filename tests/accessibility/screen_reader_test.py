@@ -1,0 +1,295 @@
+#!/usr/bin/python3
+"""The real program as a screen reader reads it: its tree, names, states and
+actions over the AT-SPI bus, out of process, with keys typed through the X
+server. Run inside run-on-atspi-bus.sh:
+
+    run-on-atspi-bus.sh screen_reader_test.py PATH/TO/paliwex
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+PROGRAM = None  # set from the command line
+
+
+def pump(seconds=0.0):
+    """Handles the bus's messages (events among them) for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_for(condition, what, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        pump()
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def role(node):
+    return node.get_role_name()
+
+
+def states(node):
+    state_set = node.get_state_set()
+    return {s for s in (Atspi.StateType.SHOWING, Atspi.StateType.CHECKED,
+                        Atspi.StateType.FOCUSED, Atspi.StateType.ACTIVE)
+            if state_set.contains(s)}
+
+
+def showing(node):
+    return Atspi.StateType.SHOWING in states(node)
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_all(root, role_name, name=None):
+    return [n for n in walk(root)
+            if role(n) == role_name and (name is None or n.get_name() == name)]
+
+
+def find(root, role_name, name):
+    found = find_all(root, role_name, name)
+    if len(found) != 1:
+        raise AssertionError(f"{len(found)} objects of role {role_name!r} named {name!r}; "
+                             f"the tree:\n{describe(root)}")
+    return found[0]
+
+
+def describe(root):
+    lines = []
+
+    def visit(node, depth):
+        lines.append("  " * depth + f"[{role(node)}] {node.get_name()!r}")
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            if child is not None:
+                visit(child, depth + 1)
+    visit(root, 0)
+    return "\n".join(lines)
+
+
+def extents(node):
+    return node.get_extents(Atspi.CoordType.SCREEN)
+
+
+def action_names(node):
+    if "Action" not in node.get_interfaces():
+        return []
+    return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+
+
+def do_action(node, name):
+    names = action_names(node)
+    if name not in names:
+        raise AssertionError(f"{node.get_name()!r} offers {names}, not {name!r}")
+    Atspi.Action.do_action(node, names.index(name))
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+class ScreenReader(unittest.TestCase):
+    """One run of the real program a test, with a stand-in for the desktop's
+    opener on its PATH that records the addresses it is given."""
+
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(self.scratch.cleanup)
+        self.opened = os.path.join(self.scratch.name, "opened")
+        opener = os.path.join(self.scratch.name, "xdg-open")
+        with open(opener, "w") as script:
+            script.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{self.opened}"\n')
+        os.chmod(opener, 0o755)
+
+        self.events = []
+        self.listener = Atspi.EventListener.new(self.events.append)
+        self.listener.register("object:state-changed:showing")
+        self.addCleanup(self.listener.deregister, "object:state-changed:showing")
+
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL="pl_PL.UTF-8",
+                   PATH=self.scratch.name + os.pathsep + os.environ["PATH"])
+        self.process = subprocess.Popen([PROGRAM], env=env)
+        self.addCleanup(self.stop)
+        self.app = wait_for(self.application, "the program on the AT-SPI bus")
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        self.frame = wait_for(lambda: self.window("frame", "Paliwex"), "the main window")
+        self.x_window = wait_for(lambda: self.x_window_titled("Paliwex"), "the X window")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+    def application(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def window(self, role_name, name):
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if child is not None and role(child) == role_name and child.get_name() == name \
+                    and showing(child):
+                return child
+        return None
+
+    def x_window_titled(self, title):
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(self.process.pid), "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.x_window, "key", *keys],
+                       check=True)
+        pump(0.2)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.x_window, "type", text],
+                       check=True)
+        pump(0.2)
+
+    def test_main_window_reads_every_control_in_its_true_role(self):
+        frame = self.frame
+        self.assertIn(Atspi.StateType.ACTIVE, states(frame))
+        for group in ("Podaj stosunek oleju do benzyny", "Podaj ilość komponentu",
+                      "Wybierz rodzaj komponentu", "Wynik"):
+            panel = find(frame, "panel", group)
+            self.assertTrue(showing(panel), group)
+        for text in ("1 :", "Do sporządzenia mieszanki o poda-",
+                     "nym stosunku potrzebujesz jeszcze:"):
+            self.assertTrue(showing(find(frame, "label", text)), text)
+        for edit in ("Podaj stosunek oleju do benzyny", "Podaj ilość komponentu", "Wynik"):
+            find(frame, "text", edit)
+        self.assertIn(Atspi.StateType.FOCUSED,
+                      states(find(frame, "text", "Podaj stosunek oleju do benzyny")))
+
+        # Each radio button in its group's panel, with its checked state.
+        radios = {
+            "Podaj ilość komponentu": [("litrów", True), ("mililitrów", False)],
+            "Wybierz rodzaj komponentu": [("benzyna", True), ("olej", False)],
+            "Wynik": [("litrów", True), ("mililitrów", False)],
+        }
+        for group, expected in radios.items():
+            panel = find(frame, "panel", group)
+            got = [(r.get_name(), Atspi.StateType.CHECKED in states(r))
+                   for r in find_all(panel, "radio button")]
+            self.assertEqual(got, expected, group)
+        self.assertEqual(find_all(frame, "check box"), [])
+
+        self.assertTrue(showing(find(frame, "push button", "Oblicz")))
+        warning = find(frame, "notification", "Używaj tylko cyfr!")
+        self.assertFalse(showing(warning))
+        separators = find_all(frame, "separator")
+        self.assertEqual([s.get_name() for s in separators], [""])
+        self.assertFalse(showing(separators[0]))
+        menu_bar = find_all(frame, "menu bar")[0]
+        self.assertEqual([find_all(menu_bar, "menu item")[i].get_name() for i in (0, 1)],
+                         ["Koniec", "O Programie"])
+
+        # Every control that shows lies inside the window, with a size.
+        window = extents(frame)
+        for node in walk(frame):
+            if node is frame or not showing(node):
+                continue
+            box = extents(node)
+            where = f"[{role(node)}] {node.get_name()!r} at {box.x},{box.y} {box.width}x{box.height}"
+            self.assertGreater(box.width, 0, where)
+            self.assertGreater(box.height, 0, where)
+            self.assertGreaterEqual(box.x, window.x, where)
+            self.assertGreaterEqual(box.y, window.y, where)
+            self.assertLessEqual(box.x + box.width, window.x + window.width, where)
+            self.assertLessEqual(box.y + box.height, window.y + window.height, where)
+
+    def test_warning_shows_while_it_stands_in_place_of_the_button(self):
+        warning = find(self.frame, "notification", "Używaj tylko cyfr!")
+        button = find(self.frame, "push button", "Oblicz")
+
+        def showing_events(detail):
+            return [e for e in self.events
+                    if e.source is not None and role(e.source) == "notification"
+                    and e.detail1 == detail]
+
+        self.type("5a")
+        wait_for(lambda: showing(warning), "the warning to show")
+        self.assertFalse(showing(button))
+        wait_for(lambda: showing_events(1), "the event that the warning shows")
+
+        self.keys("BackSpace")
+        wait_for(lambda: not showing(warning), "the warning to go")
+        self.assertTrue(showing(button))
+        wait_for(lambda: showing_events(0), "the event that the warning went")
+
+    def test_result_word_reads_after_every_calculation(self):
+        self.type("50")
+        self.keys("Tab")
+        self.type("5")
+        self.keys("Return")
+        result = find(self.frame, "text", "Wynik")
+        wait_for(lambda: text_of(result) == "0,1", "the result 0,1")
+        word = wait_for(lambda: find_all(self.frame, "label", "oleju."), "the word oleju.")[0]
+        self.assertTrue(showing(word))
+
+        oil = find(find(self.frame, "panel", "Wybierz rodzaj komponentu"), "radio button", "olej")
+        do_action(oil, "Toggle")
+        wait_for(lambda: Atspi.StateType.CHECKED in states(oil), "olej checked")
+        petrol = find(self.frame, "radio button", "benzyna")
+        self.assertNotIn(Atspi.StateType.CHECKED, states(petrol))
+        self.keys("Return")
+        wait_for(lambda: text_of(result) == "250", "the result 250")
+        self.assertEqual(word.get_name(), "benzyny.")
+
+    def test_about_dialog_reads_its_texts_and_its_link_opens_the_address(self):
+        self.keys("alt+o")
+        dialog = wait_for(lambda: self.window("dialog", "O Programie..."), "the About dialog")
+        self.assertTrue(showing(find(dialog, "panel", "Paliwex v1.0")))
+        labels = [n.get_name() for n in find_all(dialog, "label")]
+        self.assertIn("Po najnowszą wersję zajrzyj na", labels)
+        self.assertEqual(len(labels), 3, labels)
+        self.assertTrue(all(labels), labels)
+
+        link = find(dialog, "link", "http://paliwex.github.io")
+        self.assertTrue(showing(link))
+        self.assertEqual(action_names(link), ["click"])
+        do_action(link, "click")
+        wait_for(lambda: os.path.exists(self.opened), "the opener to be called")
+        with open(self.opened) as recorded:
+            self.assertEqual(recorded.read(), "http://paliwex.github.io\n")
+
+        do_action(find(dialog, "push button", "OK"), "Press")
+        wait_for(lambda: self.window("dialog", "O Programie...") is None, "the dialog to close")
+        wait_for(lambda: Atspi.StateType.ACTIVE in states(self.frame), "the main window active")
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
