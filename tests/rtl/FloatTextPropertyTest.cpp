@@ -46,7 +46,8 @@ TEST(FloatTextProperty, ShortTextsReadAsTheCLibraryReadsThem) {
         const std::string sign = random() % 2 ? "-" : "";
         const std::string integerPart = digits.substr(0, digits.size() - fractionDigits);
         const std::string fractionPart = digits.substr(digits.size() - fractionDigits);
-        const std::string suffix = "E" + std::to_string(exponent);
+        // Appended, not "E" + string: GCC 12 at -O3 misreads that insert (-Wrestrict).
+        const std::string suffix = std::string("E").append(std::to_string(exponent));
         const std::string text = sign + integerPart + "," + fractionPart + suffix;
         const std::string cText = sign + integerPart + "." + fractionPart + suffix;
 
