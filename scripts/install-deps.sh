@@ -17,7 +17,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev file fakeroot
     llvm-14 # llvm-rc: the tests compile the Windows version record
     # run time: the fonts the window is designed in, the link opener
-    fonts-wine xdg-utils
+    # (Roboto: what the window's bitmap face gives way to on a scaled screen)
+    fonts-wine fonts-roboto-unhinted xdg-utils
 )
 
 missing=()

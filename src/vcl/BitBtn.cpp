@@ -3,12 +3,15 @@
 #include "vcl/detail/ButtonWidget.h"
 #include "vcl/detail/QtText.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include <cmath>
 
 namespace vcl {
 
@@ -32,8 +35,9 @@ public:
                 }
             }
         }
-        glyph_ = QIcon(QPixmap::fromImage(image));
+        picture_ = image;
         glyphSize_ = image.size();
+        glyphRatio_ = 0;
         update();
     }
     QSize GlyphSize() const { return glyphSize_; }
@@ -57,10 +61,8 @@ protected:
             captionRect.translate(1, 1);
         }
         const bool enabled = isEnabled();
-        if (!glyph_.isNull()) {
-            painter.drawPixmap(
-                glyphRect.topLeft(),
-                glyph_.pixmap(glyphSize_, enabled ? QIcon::Normal : QIcon::Disabled));
+        if (!picture_.isNull()) {
+            painter.drawPixmap(glyphRect.topLeft(), Glyph(enabled));
         }
         const QString caption = detail::ToQt(button->Caption());
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
@@ -84,8 +86,39 @@ protected:
     }
 
 private:
-    QIcon glyph_;
+    // The picture at the device's pixel ratio: each of its pixels repeated a
+    // whole number of times, then, where the ratio is not whole, smoothed
+    // down to the size asked for, so that its pixels keep one size. Greyed
+    // as the style greys an icon.
+    const QPixmap& Glyph(bool enabled) {
+        const qreal ratio = devicePixelRatioF();
+        if (ratio != glyphRatio_) {
+            glyphRatio_ = ratio;
+            QImage scaled = picture_;
+            if (ratio != 1) {
+                const int whole = static_cast<int>(std::ceil(ratio));
+                scaled = picture_.scaled(picture_.size() * whole);
+                const QSize size = (QSizeF(picture_.size()) * ratio).toSize();
+                if (scaled.size() != size) {
+                    scaled = scaled.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                }
+            }
+            normal_ = QPixmap::fromImage(scaled);
+            normal_.setDevicePixelRatio(ratio);
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            disabled_ =
+                QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal_, &option);
+            disabled_.setDevicePixelRatio(ratio);
+        }
+        return enabled ? normal_ : disabled_;
+    }
+
+    QImage picture_;
     QSize glyphSize_{16, 16};
+    qreal glyphRatio_ = 0;
+    QPixmap normal_;
+    QPixmap disabled_;
 };
 
 BitBtnWidget& Button(const TBitBtn& button) {

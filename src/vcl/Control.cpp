@@ -3,6 +3,7 @@
 #include "vcl/Form.h"
 #include "vcl/WinControl.h"
 #include "vcl/detail/ControlWidget.h"
+#include "vcl/detail/DesignFonts.h"
 #include "vcl/detail/QtGraphics.h"
 #include "vcl/detail/QtText.h"
 
@@ -107,7 +108,7 @@ void TControl::ApplyFont() {
     if (!font_) {
         return;
     }
-    widget_->setFont(detail::ToQt(*font_));
+    widget_->setFont(detail::ForDevice(detail::ToQt(*font_), widget_->devicePixelRatioF()));
     QPalette palette = widget_->palette();
     const QColor text = detail::ToQt(font_->Color);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {

@@ -5,22 +5,40 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
+
 #ifndef PALIWEX_FONT_DIR
 #define PALIWEX_FONT_DIR "/usr/share/wine/fonts"
 #endif
 
 namespace vcl::detail {
 
+namespace {
+
+struct Face {
+    const char* family;
+    const char* files[2];
+    const char* substitute; // a Debian face of similar size and width
+    // For a face that has bitmaps only: the scalable face for a device pixel
+    // ratio other than 1, and its pixel size per pixel of the design face's.
+    const char* scaledSubstitute;
+    double scaledSize;
+};
+
+// Qt 6.4 registers a bitmap-only face at its first strike alone: the 13 px
+// cell of "MS Sans Serif", which the forms' 11 px asks for at ratio 1; its
+// larger strikes cannot be asked for. Roboto at 10 px has the same cell
+// (10 + 3 = 13 px, so no form rescales), room in it for every accent and
+// descender, and captions 0.95 times as wide on average (1.08 at most), so
+// each still fits its control.
+constexpr Face kFaces[] = {
+    {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}, "Liberation Sans", "Roboto", 10.0 / 11},
+    {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed", nullptr, 1},
+};
+
+} // namespace
+
 void LoadDesignFonts() {
-    struct Face {
-        const char* family;
-        const char* files[2];
-        const char* substitute; // a Debian face of similar size and width
-    };
-    static constexpr Face kFaces[] = {
-        {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}, "Liberation Sans"},
-        {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed"},
-    };
     const QString directory = QStringLiteral(PALIWEX_FONT_DIR "/");
     // The list of installed families, not hasFamily: that one also resolves
     // aliases through fontconfig, which costs more at start-up than loading
@@ -40,6 +58,20 @@ void LoadDesignFonts() {
             QFont::insertSubstitution(face.family, face.substitute);
         }
     }
+}
+
+QFont ForDevice(QFont font, double devicePixelRatio) {
+    if (devicePixelRatio == 1.0) {
+        return font;
+    }
+    for (const Face& face : kFaces) {
+        if (face.scaledSubstitute != nullptr &&
+            font.family().compare(QLatin1String(face.family), Qt::CaseInsensitive) == 0) {
+            font.setFamily(QLatin1String(face.scaledSubstitute));
+            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * face.scaledSize)));
+        }
+    }
+    return font;
 }
 
 } // namespace vcl::detail

@@ -56,8 +56,16 @@ void SetApplicationIcon() {
     // pictures are XPM tables, read without Qt's image plugins, which would
     // cost more at start-up than the rest of the icon.
     QIcon icon;
+    QImage largest;
     for (const TXpmImage& picture : ProgramIcon()) {
-        icon.addPixmap(QPixmap::fromImage(QImage(picture.Data)));
+        const QImage image(picture.Data);
+        icon.addPixmap(QPixmap::fromImage(image));
+        largest = image.width() > largest.width() ? image : largest;
+    }
+    // On a scaled screen the desktop shows the icon larger: the largest
+    // picture with its pixels repeated, as crisp as drawn.
+    if (qApp->devicePixelRatio() > 1 && !largest.isNull()) {
+        icon.addPixmap(QPixmap::fromImage(largest.scaled(largest.size() * 2)));
     }
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);

@@ -4,8 +4,16 @@
 // does not have them, the metric-compatible faces from the build's font
 // directory (Debian's fonts-wine) are loaded for this process alone.
 
+class QFont;
+
 namespace vcl::detail {
 
 void LoadDesignFonts();
+
+// The font as a device of the given pixel ratio draws it. A bitmap design
+// face is kept only where Qt draws one of its strikes at the size asked for,
+// and elsewhere gives way to a scalable face of the same height and nearly
+// the same widths, so that every text stays crisp and fits its control.
+QFont ForDevice(QFont font, double devicePixelRatio);
 
 } // namespace vcl::detail
