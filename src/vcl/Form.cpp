@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPointer>
+#include <QWindow>
 
 namespace vcl {
 
@@ -211,7 +212,42 @@ void TForm::SetVisible(bool visible) {
         SelectFirst();
     }
     window->show();
+    FollowScreen();
     window->activateWindow();
+}
+
+void TForm::FollowScreen() {
+    QWindow* handle = Widget()->windowHandle();
+    if (followingScreen_ || handle == nullptr) {
+        return;
+    }
+    followingScreen_ = true;
+    if (fontPixelRatio_ == 0) {
+        fontPixelRatio_ = Widget()->devicePixelRatioF(); // the fonts were made on it
+    }
+    // Qt 6.4 tells of no change of pixel ratio but by a change of screen.
+    QObject::connect(handle, &QWindow::screenChanged, Widget(),
+                     [this] { detail::Guarded([this] { ApplyFontsForPixelRatio(); }); });
+    ApplyFontsForPixelRatio();
+}
+
+void TForm::ApplyFontsForPixelRatio() {
+    const double ratio = Widget()->devicePixelRatioF();
+    if (ratio == fontPixelRatio_) {
+        return;
+    }
+    fontPixelRatio_ = ratio;
+    // Setting a control's own font again chooses its face anew; the others
+    // take their parent's.
+    if (!ParentFont()) {
+        SetFont(Font());
+    }
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* control = dynamic_cast<TControl*>(Components(i));
+            control != nullptr && !control->ParentFont()) {
+            control->SetFont(control->Font());
+        }
+    }
 }
 
 void TForm::SetBounds(const TBounds& bounds) {

@@ -89,6 +89,10 @@ private:
     void ScaleBy(int actual, int designed);
     void UpdateWindowSize();
     void UpdateWindowFlags();
+    // A design face may give way to another on a screen of another pixel
+    // ratio: the fonts follow the window from screen to screen.
+    void FollowScreen();
+    void ApplyFontsForPixelRatio();
 
     QWidget* client_ = nullptr; // a child of the window
     int clientWidth_ = 0;
@@ -99,6 +103,8 @@ private:
     int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
+    bool followingScreen_ = false;
+    double fontPixelRatio_ = 0; // what the fonts were chosen for; 0: the first screen's
 };
 
 } // namespace vcl

@@ -1,0 +1,46 @@
+// The window moved between a plain screen and one scaled by 200 % (two
+// screens of Qt's offscreen platform, two-screens.json): its texts take the
+// face that suits each screen, and are sized again for it.
+
+#include "MainWindowFixture.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+TEST_F(MainWindow, TextsTakeTheFaceOfTheScreenTheWindowIsMovedTo) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    const QPoint scaledScreen = QGuiApplication::screens().at(1)->geometry().topLeft();
+    QWidget* window = form->Widget();
+    QWidget* label = form->Label2->Widget();
+    const vcl::TBounds designed = form->Label2->Bounds();
+    const QPoint plainPlace = window->pos();
+
+    struct Step {
+        QPoint place;
+        qreal ratio;
+        const char* family;
+    };
+    const Step steps[] = {
+        {scaledScreen + QPoint(40, 40), 2, "Roboto"},
+        {plainPlace, 1, "MS Sans Serif"},
+    };
+    for (const Step& step : steps) {
+        window->move(step.place);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->devicePixelRatioF(), step.ratio);
+        EXPECT_EQ(QFontInfo(label->font()).family(), step.family) << step.ratio;
+        EXPECT_EQ(QFontInfo(form->BLicz->Widget()->font()).family(), "Tahoma") << step.ratio;
+        const QFontMetrics metrics(label->font());
+        EXPECT_EQ(form->Label2->Width(),
+                  metrics.horizontalAdvance(QString::fromStdString(form->Label2->Caption())))
+            << "the label fits its text again at " << step.ratio;
+        EXPECT_EQ(metrics.height(), vcl::TForm::kDesignTextHeight) << step.ratio;
+    }
+    EXPECT_EQ(form->Label2->Bounds(), designed) << "back on the plain screen as designed";
+}
+
+} // namespace
