@@ -1,13 +1,12 @@
 #include "app/Main.h"
 
 #include "app/About.h"
+#include "app/Mixture.h"
 #include "rtl/DecimalSeparator.h"
-#include "rtl/ExtendedMath.h"
 #include "vcl/Application.h"
 #include "vcl/MessageBox.h"
 
 #include <algorithm>
-#include <string>
 
 TForm1* Form1 = nullptr;
 
@@ -40,29 +39,17 @@ void TForm1::BLiczClick(vcl::TObject* /*Sender*/) {
                              vcl::TMsgButtons::Ok});
         return;
     }
-    const double N = rtl::StrToFloat(EStosunek->Text());
-    const double A = rtl::StrToFloat(EKomponent->Text());
-    double R = 0;
     // Both outputs are written only once every step has succeeded, so a
     // failing step never leaves a new word beside an old number.
-    std::string word = LWynik->Caption();
-    if (RKBenzyna->Checked()) {
-        R = rtl::StoreDouble(rtl::Divide(A, N));
-        word = "oleju.";
+    const TMixtureResult result =
+        CalculateMixture(EStosunek->Text(), EKomponent->Text(),
+                         {RKBenzyna->Checked(), RKOlej->Checked(), R1Litr->Checked(),
+                          R1MLitr->Checked(), R2Litr->Checked(), R2MLitr->Checked()},
+                         rtl::DecimalSeparator());
+    if (!result.Word.empty()) {
+        LWynik->SetCaption(result.Word);
     }
-    if (RKOlej->Checked()) {
-        R = rtl::StoreDouble(rtl::Multiply(A, N));
-        word = "benzyny.";
-    }
-    if (R1Litr->Checked() && R2MLitr->Checked()) {
-        R = rtl::StoreDouble(rtl::Multiply(R, 1000));
-    }
-    if (R1MLitr->Checked() && R2Litr->Checked()) {
-        R = rtl::StoreDouble(rtl::Divide(R, 1000));
-    }
-    const std::string result = rtl::FloatToStr(R);
-    LWynik->SetCaption(word);
-    EWynik->SetText(result);
+    EWynik->SetText(result.Text);
 }
 
 void TForm1::OProgramie1Click(vcl::TObject* /*Sender*/) {

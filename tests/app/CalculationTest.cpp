@@ -2,61 +2,11 @@
 // the result and its word, or the error box and what stays in the window.
 
 #include "MainWindowFixture.h"
-
-#include <algorithm>
+#include "MixtureCases.h"
 
 namespace {
 
-enum Known { Petrol, Oil };
-enum Unit { Litres, Millilitres };
-
-struct Case {
-    std::string ratio;
-    std::string amount;
-    Known known;
-    Unit in;
-    Unit out;
-    std::string result; // empty: the calculation fails with `error`
-    std::string word;
-    std::string error;
-};
-
-const std::string k400Digits = "1" + std::string(399, '0');
-const std::string k1E308 = "1" + std::string(308, '0');
-
-// Written with "," as the separator.
-const Case kCases[] = {
-    {"50", "5", Petrol, Litres, Litres, "0,1", "oleju.", ""},
-    {"50", "5", Petrol, Litres, Millilitres, "100", "oleju.", ""},
-    {"50", "5", Petrol, Millilitres, Millilitres, "0,1", "oleju.", ""},
-    {"50", "500", Petrol, Millilitres, Litres, "0,01", "oleju.", ""},
-    {"40", "1", Petrol, Litres, Millilitres, "25", "oleju.", ""},
-    {"33", "1", Petrol, Litres, Litres, "0,0303030303030303", "oleju.", ""},
-    {"33", "1", Petrol, Litres, Millilitres, "30,3030303030303", "oleju.", ""},
-    {"7", "1", Petrol, Litres, Litres, "0,142857142857143", "oleju.", ""},
-    {"25", "100", Oil, Millilitres, Millilitres, "2500", "benzyny.", ""},
-    {"25", "100", Oil, Millilitres, Litres, "2,5", "benzyny.", ""},
-    {"12,5", "10", Petrol, Litres, Litres, "0,8", "oleju.", ""},
-    {"0", "5", Oil, Litres, Litres, "0", "benzyny.", ""},
-    {",", "5", Oil, Litres, Litres, "0", "benzyny.", ""},
-    {"1E308", "1", Petrol, Millilitres, Litres, "9,99999999999948E-312", "oleju.", ""},
-    {"0", "5", Petrol, Litres, Litres, "", "", "Floating point division by zero."},
-    {",", "5", Petrol, Litres, Litres, "", "", "Floating point division by zero."},
-    {"0", "0", Petrol, Litres, Litres, "", "", "Invalid floating point operation."},
-    {"abc", "5", Petrol, Litres, Litres, "", "", "'abc' is not a valid floating point value."},
-    {"1 2", "5", Petrol, Litres, Litres, "", "", "'1 2' is not a valid floating point value."},
-    {"50", k400Digits, Petrol, Litres, Litres, "", "", "Floating point overflow."},
-    {"1E400", "5", Petrol, Litres, Litres, "", "", "Floating point overflow."},
-    {"1E-10", k1E308, Petrol, Litres, Litres, "", "", "Floating point overflow."},
-    {"1E300", k1E308, Oil, Litres, Litres, "", "", "Floating point overflow."},
-    // The unit step overflows after the word is known; both outputs stay.
-    {"1", k1E308, Petrol, Litres, Millilitres, "", "", "Floating point overflow."},
-};
-
-std::string WithSeparator(std::string text, char separator) {
-    std::replace(text.begin(), text.end(), ',', separator);
-    return text;
-}
+using namespace mixture_cases;
 
 class Calculation : public MainWindow, public testing::WithParamInterface<char> {
 protected:
@@ -86,7 +36,7 @@ TEST_P(Calculation, ThroughTheWindow) {
             "ratio '" + c.ratio.substr(0, 12) + "' amount '" + c.amount.substr(0, 12) + "'";
         // A previous result, with the word the failing cases would not write.
         Fill("2", "3");
-        Choose({"", "", Oil, Litres, Litres, "", "", ""});
+        Choose({"", "", Oil, Litres, Litres, "", "", "", ""});
         Press(Qt::Key_Return);
         ASSERT_EQ(form->EWynik->Text(), "6");
         ASSERT_EQ(form->LWynik->Caption(), "benzyny.");

@@ -1,10 +1,11 @@
 #include "CalculationOracle.h"
 
+#include "app/Mixture.h"
 #include "rtl/Exception.h"
-#include "rtl/ExtendedMath.h"
-#include "rtl/FloatText.h"
+#include "vcl/ErrorText.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -17,17 +18,6 @@ std::string ConversionError(const std::string& text) {
     return "'" + text + "' is not a valid floating point value.";
 }
 
-double Convert(const std::string& text, char separator, std::string& error) {
-    try {
-        return rtl::TextToFloat(text, separator);
-    } catch (const rtl::EConvertError&) {
-        error = ConversionError(text);
-    } catch (const rtl::EOverflow&) {
-        error = kOverflow;
-    }
-    return 0;
-}
-
 } // namespace
 
 TCalculationOutcome ExpectedCalculation(const TCalculationInputs& in) {
@@ -36,29 +26,17 @@ TCalculationOutcome ExpectedCalculation(const TCalculationInputs& in) {
         out.boxText = kFillAll;
         return out;
     }
-    const double n = Convert(in.ratio, in.separator, out.boxText);
-    if (!out.Succeeds()) {
-        return out;
-    }
-    const double a = Convert(in.amount, in.separator, out.boxText);
-    if (!out.Succeeds()) {
-        return out;
-    }
     try {
-        double r = rtl::StoreDouble(in.petrolKnown ? rtl::Divide(a, n) : rtl::Multiply(a, n));
-        if (in.amountInLitres && !in.resultInLitres) {
-            r = rtl::StoreDouble(rtl::Multiply(r, 1000));
-        } else if (!in.amountInLitres && in.resultInLitres) {
-            r = rtl::StoreDouble(rtl::Divide(r, 1000));
-        }
-        out.result = rtl::FloatToText(r, in.separator);
-        out.word = in.petrolKnown ? "oleju." : "benzyny.";
-    } catch (const rtl::EOverflow&) {
-        out.boxText = kOverflow;
-    } catch (const rtl::EZeroDivide&) {
-        out.boxText = kZeroDivide;
-    } catch (const rtl::EInvalidOp&) {
-        out.boxText = kInvalidOp;
+        TMixtureResult result =
+            CalculateMixture(in.ratio, in.amount,
+                             {in.petrolKnown, !in.petrolKnown, in.amountInLitres,
+                              !in.amountInLitres, in.resultInLitres, !in.resultInLitres},
+                             in.separator);
+        out.result = std::move(result.Text);
+        out.word = std::move(result.Word);
+    } catch (const rtl::Exception& error) {
+        // As the standard error display shows it.
+        out.boxText = vcl::WithFullStop(error.Message());
     }
     return out;
 }

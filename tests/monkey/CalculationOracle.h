@@ -1,8 +1,8 @@
 #pragma once
 
-// What one press of "Oblicz" must do, worked out from the run time's
-// conversions and arithmetic alone, and which message boxes are the
-// program's own. Shared by the monkey test and the calculation fuzzer.
+// What one press of "Oblicz" must do, by the calculation the window's inputs
+// ask for (the handler must show exactly that), and which message boxes are
+// the program's own. Shared by the monkey test and the calculation fuzzer.
 
 #include "vcl/MessageBox.h"
 
