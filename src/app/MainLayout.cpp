@@ -1,7 +1,7 @@
 // The stored layout of the mixture window: the window's settings, then its
 // components in creation order (places in pixels on the parent's client area).
 
-#include "../../resources/BLicz.xpm"
+#include "BLicz.xpm"
 
 #include "app/Main.h"
 

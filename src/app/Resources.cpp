@@ -3,8 +3,8 @@
 
 #include "vcl/Resources.h"
 
-#include "../../resources/icons/paliwex-16.xpm"
-#include "../../resources/icons/paliwex-32.xpm"
+#include "icons/paliwex-16.xpm"
+#include "icons/paliwex-32.xpm"
 
 #include "app/About.h"
 #include "app/Main.h"

@@ -109,10 +109,6 @@ void TApplication::Terminate() {
         Qt::QueuedConnection);
 }
 
-void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
-
 void TApplication::HandleException(const std::exception& error) {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();

@@ -54,8 +54,6 @@ public:
     // waiting are still handled, then every loop ends.
     void Terminate();
     bool Terminated() const noexcept { return terminated_; }
-    // Handles the messages waiting now (for tests and long handlers).
-    void ProcessMessages();
 
     // The standard error display: nothing for EAbort, the message box of
     // ShowException for the Exception family, the plain report otherwise.

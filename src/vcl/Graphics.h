@@ -14,7 +14,6 @@ using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0xFF0000;
 inline constexpr TColor clBlue = 0x0000FF;
-inline constexpr TColor clWhite = 0xFFFFFF;
 
 inline constexpr TColor clSystemColor = 0xFF000000;
 inline constexpr TColor clWindowText = clSystemColor | 1;

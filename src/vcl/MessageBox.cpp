@@ -62,10 +62,6 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
         switch (request.Icon) {
         case TMsgIcon::Error:
             return QMessageBox::Critical;
-        case TMsgIcon::Warning:
-            return QMessageBox::Warning;
-        case TMsgIcon::Information:
-            return QMessageBox::Information;
         case TMsgIcon::None:
             break;
         }

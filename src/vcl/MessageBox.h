@@ -10,7 +10,7 @@ namespace vcl {
 
 class TForm;
 
-enum class TMsgIcon { None, Error, Warning, Information };
+enum class TMsgIcon { None, Error };
 enum class TMsgButtons { Ok };
 
 inline constexpr int idOk = 1;

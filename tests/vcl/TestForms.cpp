@@ -1,6 +1,6 @@
 #include "TestForms.h"
 
-#include "../../resources/BLicz.xpm"
+#include "BLicz.xpm"
 
 #include "vcl/Resources.h"
 
