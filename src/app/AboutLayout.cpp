@@ -9,7 +9,6 @@
 #error "PALIWEX_MAKER_ADDRESS: the maker's web address, without a scheme, comes from the build"
 #endif
 
-using vcl::Def;
 using vcl::Handler;
 
 namespace {
@@ -44,28 +43,26 @@ vcl::TFormLayout TForm2Layout() {
             },
         .Components =
             {
-                Def<&TForm2::GroupBox1>("GroupBox1", "", vcl::TBounds{8, 8, 361, 177},
-                                        {{"Caption", "Paliwex v1.0"}, {"TabOrder", 0}}),
-                Def<&TForm2::Label1>("Label1", "GroupBox1", vcl::TBounds{16, 152, 145, 13},
-                                     {{"Caption", "Po najnowszą wersję zajrzyj na"}}),
-                Def<&TForm2::RUrllabel1>("RUrllabel1", "GroupBox1", vcl::TBounds{168, 152, 144, 13},
-                                         {{"Cursor", vcl::TCursor::crHandPoint},
-                                          {"Caption", "http://" + address},
-                                          {"Font", link},
-                                          {"DetectMouse", true},
-                                          {"URL", address},
-                                          {"ActiveColor", vcl::clRed}}),
-                Def<&TForm2::StaticText1>(
-                    "StaticText1", "GroupBox1", vcl::TBounds{16, 24, 329, 57},
-                    {{"AutoSize", false}, {"Caption", kPurpose}, {"TabOrder", 0}}),
-                Def<&TForm2::StaticText2>(
-                    "StaticText2", "GroupBox1", vcl::TBounds{16, 88, 329, 57},
-                    {{"AutoSize", false}, {"Caption", kTerms}, {"TabOrder", 1}}),
-                Def<&TForm2::Button1>("Button1", "", vcl::TBounds{151, 192, 75, 25},
-                                      {{"Caption", "OK"},
-                                       {"Default", true},
-                                       {"TabOrder", 1},
-                                       {"OnClick", Handler<&TForm2::Button1Click>}}),
+                VCL_DEF(TForm2, GroupBox1, "", vcl::TBounds{8, 8, 361, 177},
+                        {{"Caption", "Paliwex v1.0"}, {"TabOrder", 0}}),
+                VCL_DEF(TForm2, Label1, "GroupBox1", vcl::TBounds{16, 152, 145, 13},
+                        {{"Caption", "Po najnowszą wersję zajrzyj na"}}),
+                VCL_DEF(TForm2, RUrllabel1, "GroupBox1", vcl::TBounds{168, 152, 144, 13},
+                        {{"Cursor", vcl::TCursor::crHandPoint},
+                         {"Caption", "http://" + address},
+                         {"Font", link},
+                         {"DetectMouse", true},
+                         {"URL", address},
+                         {"ActiveColor", vcl::clRed}}),
+                VCL_DEF(TForm2, StaticText1, "GroupBox1", vcl::TBounds{16, 24, 329, 57},
+                        {{"AutoSize", false}, {"Caption", kPurpose}, {"TabOrder", 0}}),
+                VCL_DEF(TForm2, StaticText2, "GroupBox1", vcl::TBounds{16, 88, 329, 57},
+                        {{"AutoSize", false}, {"Caption", kTerms}, {"TabOrder", 1}}),
+                VCL_DEF(TForm2, Button1, "", vcl::TBounds{151, 192, 75, 25},
+                        {{"Caption", "OK"},
+                         {"Default", true},
+                         {"TabOrder", 1},
+                         {"OnClick", Handler<&TForm2::Button1Click>}}),
             },
     };
 }

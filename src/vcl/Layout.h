@@ -2,12 +2,11 @@
 
 // A form's stored layout: the form's own settings and one row per component
 // in creation order. Each row names the form's field the component goes into
-// (which fixes its class), its name, its parent, its place and its property
-// values, applied in the order listed.
+// (which fixes its class and its name), its parent, its place and its
+// property values, applied in the order listed.
 //
-//   vcl::Def<&TForm1::EStosunek>("EStosunek", "GroupBox1", {32, 21, 49, 21},
-//                                {{"TabOrder", 0}, {"OnChange",
-//                                vcl::Handler<&TForm1::EStosunekChange>}})
+//   VCL_DEF(TForm1, EStosunek, "GroupBox1", vcl::TBounds{32, 21, 49, 21},
+//           {{"TabOrder", 0}, {"OnChange", vcl::Handler<&TForm1::EStosunekChange>}})
 
 #include "vcl/Component.h"
 #include "vcl/Control.h"
@@ -68,6 +67,10 @@ TComponentDef Def(std::string name, std::string parent, std::optional<TBounds> b
         std::move(properties),
     };
 }
+
+// The row of the component held in `FormClass::field`, named after the field:
+// the name is written once, so it cannot differ from the field's.
+#define VCL_DEF(FormClass, field, ...) ::vcl::Def<&FormClass::field>(#field, __VA_ARGS__)
 
 // A handler method of the form class as a stored property value.
 template <auto Method>

@@ -72,10 +72,9 @@ vcl::TFormLayout LinkLayout(std::vector<vcl::TPropertyValue> linkValues) {
         .Form = {{"Left", 100}, {"Top", 100}, {"ClientWidth", 240}, {"ClientHeight", 120}},
         .Components =
             {
-                vcl::Def<&TLinkForm::Box1>("Box1", "", vcl::TBounds{8, 8, 220, 100},
-                                           {{"Caption", "Box1"}}),
-                vcl::Def<&TLinkForm::Link1>("Link1", "Box1", vcl::TBounds{16, 40, 80, 13},
-                                            std::move(linkValues)),
+                VCL_DEF(TLinkForm, Box1, "", vcl::TBounds{8, 8, 220, 100}, {{"Caption", "Box1"}}),
+                VCL_DEF(TLinkForm, Link1, "Box1", vcl::TBounds{16, 40, 80, 13},
+                        std::move(linkValues)),
             },
     };
 }

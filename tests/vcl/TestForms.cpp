@@ -7,7 +7,6 @@
 namespace {
 
 vcl::TFormLayout Layout(const char* fontName, int fontHeight) {
-    using vcl::Def;
     return {
         .Form = {{"Caption", "Test"},
                  {"ClientWidth", 200},
@@ -15,25 +14,21 @@ vcl::TFormLayout Layout(const char* fontName, int fontHeight) {
                  {"Font", vcl::TFont{fontName, fontHeight, 0, vcl::clWindowText}}},
         .Components =
             {
-                Def<&TTestForm::Bevel1>("Bevel1", "", vcl::TBounds{16, 80, 169, 25},
-                                        {{"Shape", vcl::bsFrame}, {"Style", vcl::bsLowered}}),
-                Def<&TTestForm::Box1>("Box1", "", vcl::TBounds{8, 8, 185, 57},
-                                      {{"Caption", "Box"}}),
-                Def<&TTestForm::Label1>(
-                    "Label1", "Box1", vcl::TBounds{16, 24, 50, 13},
-                    {{"Visible", true}, {"Caption", "Label"}, {"AutoSize", true}}),
-                Def<&TTestForm::Edit1>(
-                    "Edit1", "Box1", vcl::TBounds{80, 21, 49, 21},
-                    {{"Text", "start"}, {"OnChange", vcl::Handler<&TTestForm::Edit1Change>}}),
-                Def<&TTestForm::Button1>("Button1", "", vcl::TBounds{16, 80, 75, 25},
-                                         {{"Caption", "OK"},
-                                          {"Default", true},
-                                          {"OnClick", vcl::Handler<&TTestForm::Button1Click>}}),
-                Def<&TTestForm::Glyph1>(
-                    "Glyph1", "", vcl::TBounds{100, 80, 90, 25},
-                    {{"Caption", "Go"},
-                     {"Font", vcl::TFont{"Tahoma", fontHeight, vcl::fsBold, vcl::clWindowText}},
-                     {"Glyph", vcl::TXpmImage{BLicz_xpm}}}),
+                VCL_DEF(TTestForm, Bevel1, "", vcl::TBounds{16, 80, 169, 25},
+                        {{"Shape", vcl::bsFrame}, {"Style", vcl::bsLowered}}),
+                VCL_DEF(TTestForm, Box1, "", vcl::TBounds{8, 8, 185, 57}, {{"Caption", "Box"}}),
+                VCL_DEF(TTestForm, Label1, "Box1", vcl::TBounds{16, 24, 50, 13},
+                        {{"Visible", true}, {"Caption", "Label"}, {"AutoSize", true}}),
+                VCL_DEF(TTestForm, Edit1, "Box1", vcl::TBounds{80, 21, 49, 21},
+                        {{"Text", "start"}, {"OnChange", vcl::Handler<&TTestForm::Edit1Change>}}),
+                VCL_DEF(TTestForm, Button1, "", vcl::TBounds{16, 80, 75, 25},
+                        {{"Caption", "OK"},
+                         {"Default", true},
+                         {"OnClick", vcl::Handler<&TTestForm::Button1Click>}}),
+                VCL_DEF(TTestForm, Glyph1, "", vcl::TBounds{100, 80, 90, 25},
+                        {{"Caption", "Go"},
+                         {"Font", vcl::TFont{"Tahoma", fontHeight, vcl::fsBold, vcl::clWindowText}},
+                         {"Glyph", vcl::TXpmImage{BLicz_xpm}}}),
             },
     };
 }
