@@ -10,6 +10,7 @@
 // typed first), then the ratio, a zero byte and the amount.
 
 #include "CalculationOracle.h"
+#include "RecordBoxes.h"
 
 #include "app/Main.h"
 #include "rtl/DecimalSeparator.h"
@@ -71,10 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     [[clang::no_destroy]] static std::optional<vcl::TApplication> application;
     application.emplace(argc, argv);
     vcl::Application->SetTitle("Paliwex");
-    vcl::Application->SetMessageBoxHook([](const vcl::TMessageBoxRequest& box) {
-        Boxes().push_back(box);
-        return vcl::idOk;
-    });
+    RecordBoxes(Boxes());
     vcl::Application->CreateForm(Form1);
     Form1->Show();
     QCoreApplication::processEvents();

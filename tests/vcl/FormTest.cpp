@@ -1,6 +1,7 @@
 // Forms built from stored layouts, the standard error display behind every
 // handler, and the controls' own drawing and behaviour.
 
+#include "RecordBoxes.h"
 #include "TestForms.h"
 
 #include "rtl/Exception.h"
@@ -23,10 +24,8 @@ class Forms : public testing::Test {
 protected:
     void SetUp() override {
         vcl::Application->SetTitle("Paliwex");
-        vcl::Application->SetMessageBoxHook([this](const vcl::TMessageBoxRequest& box) {
-            boxes.push_back(box);
+        RecordBoxes(boxes, [](const vcl::TMessageBoxRequest&) {
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            return vcl::idOk;
         });
     }
     void TearDown() override {

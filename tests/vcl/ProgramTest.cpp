@@ -4,6 +4,7 @@
 
 #include "vcl/Program.h"
 
+#include "RecordBoxes.h"
 #include "TestForms.h"
 
 #include "vcl/Application.h"
@@ -20,13 +21,6 @@ std::vector<vcl::TMessageBoxRequest>& Boxes() {
     return boxes;
 }
 
-void RecordBoxes() {
-    vcl::Application->SetMessageBoxHook([](const vcl::TMessageBoxRequest& box) {
-        Boxes().push_back(box);
-        return vcl::idOk;
-    });
-}
-
 int RunBlock(void (*block)()) {
     Boxes().clear();
     char name[] = "paliwex_test";
@@ -36,7 +30,7 @@ int RunBlock(void (*block)()) {
 
 TEST(Program, AFormWithoutItsLayoutEndsTheStartWithTheReportAndCode1) {
     const int code = RunBlock([] {
-        RecordBoxes();
+        RecordBoxes(Boxes());
         vcl::Application->SetTitle("Paliwex");
         TUnlistedForm* form = nullptr;
         vcl::Application->CreateForm(form);
@@ -56,7 +50,7 @@ TEST(Program, AFormWithoutItsLayoutEndsTheStartWithTheReportAndCode1) {
 
 TEST(Program, ANormalRunEndsWithCode0AndDestroysTheForms) {
     const int code = RunBlock([] {
-        RecordBoxes();
+        RecordBoxes(Boxes());
         TTestForm* form = nullptr;
         vcl::Application->CreateForm(form);
         vcl::Application->Terminate();
