@@ -66,6 +66,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<FormWind
 }
 
 TForm::~TForm() {
+    if (QWindow* handle = Widget()->windowHandle()) {
+        QObject::disconnect(handle, &QWindow::screenChanged, Widget(), nullptr);
+    }
     Widget()->hide();
     DestroyComponents();
 }
@@ -125,6 +128,7 @@ void TForm::Loaded() {
         Components(i)->Loaded();
     }
     UpdateWindowSize();
+    fontPixelRatio_ = Widget()->devicePixelRatioF(); // the controls' fonts were made for it
 }
 
 void TForm::ScaleBy(int actual, int designed) {
@@ -223,7 +227,7 @@ void TForm::FollowScreen() {
     }
     followingScreen_ = true;
     if (fontPixelRatio_ == 0) {
-        fontPixelRatio_ = Widget()->devicePixelRatioF(); // the fonts were made on it
+        fontPixelRatio_ = Widget()->devicePixelRatioF(); // a form built without a layout
     }
     // Qt 6.4 tells of no change of pixel ratio but by a change of screen.
     QObject::connect(handle, &QWindow::screenChanged, Widget(),

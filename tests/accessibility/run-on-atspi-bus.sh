@@ -6,14 +6,18 @@
 set -euo pipefail
 
 if [ -z "${PALIWEX_ATSPI_SESSION:-}" ]; then
-    exec env PALIWEX_ATSPI_SESSION=1 dbus-run-session -- "$0" "$@"
+    # A desktop's own accessibility bus, named here, would be used first.
+    exec env -u AT_SPI_BUS_ADDRESS PALIWEX_ATSPI_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
 
+log=$(mktemp)
+# Xvfb writes its display number to a pipe: this end reads it.
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-read -r -t 10 -u "$display_fd" number || { echo "Xvfb did not start" >&2; exit 1; }
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$log"' EXIT
+read -r -t 10 -u "$display_fd" number || { echo "Xvfb did not start:" >&2; cat "$log" >&2; exit 1; }
+exec {display_fd}<&-
 export DISPLAY=":$number"
 
 # The same switch Orca sets: toolkits that watch it start their bridge.

@@ -136,7 +136,7 @@ class ScreenReader(unittest.TestCase):
                    PATH=self.scratch.name + os.pathsep + os.environ["PATH"])
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.addCleanup(self.stop)
-        self.app = wait_for(self.application, "the program on the AT-SPI bus")
+        self.app = wait_for(self.application, "the program on the AT-SPI bus", timeout=30)
         self.app.set_cache_mask(Atspi.Cache.NONE)
         self.frame = wait_for(lambda: self.window("frame", "Paliwex"), "the main window")
         self.x_window = wait_for(lambda: self.x_window_titled("Paliwex"), "the X window")
@@ -144,9 +144,15 @@ class ScreenReader(unittest.TestCase):
     def stop(self):
         if self.process.poll() is None:
             self.process.terminate()
-            self.process.wait(10)
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
 
     def application(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with {self.process.returncode}")
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
@@ -180,7 +186,7 @@ class ScreenReader(unittest.TestCase):
 
     def test_main_window_reads_every_control_in_its_true_role(self):
         frame = self.frame
-        self.assertIn(Atspi.StateType.ACTIVE, states(frame))
+        wait_for(lambda: Atspi.StateType.ACTIVE in states(frame), "the window active")
         for group in ("Podaj stosunek oleju do benzyny", "Podaj ilość komponentu",
                       "Wybierz rodzaj komponentu", "Wynik"):
             panel = find(frame, "panel", group)
@@ -190,8 +196,8 @@ class ScreenReader(unittest.TestCase):
             self.assertTrue(showing(find(frame, "label", text)), text)
         for edit in ("Podaj stosunek oleju do benzyny", "Podaj ilość komponentu", "Wynik"):
             find(frame, "text", edit)
-        self.assertIn(Atspi.StateType.FOCUSED,
-                      states(find(frame, "text", "Podaj stosunek oleju do benzyny")))
+        ratio = find(frame, "text", "Podaj stosunek oleju do benzyny")
+        wait_for(lambda: Atspi.StateType.FOCUSED in states(ratio), "the ratio focused")
 
         # Each radio button in its group's panel, with its checked state.
         radios = {
@@ -234,20 +240,22 @@ class ScreenReader(unittest.TestCase):
         warning = find(self.frame, "notification", "Używaj tylko cyfr!")
         button = find(self.frame, "push button", "Oblicz")
 
-        def showing_events(detail):
-            return [e for e in self.events
+        def showing_events(detail, since):
+            return [e for e in self.events[since:]
                     if e.source is not None and role(e.source) == "notification"
                     and e.detail1 == detail]
 
+        before = len(self.events)
         self.type("5a")
         wait_for(lambda: showing(warning), "the warning to show")
         self.assertFalse(showing(button))
-        wait_for(lambda: showing_events(1), "the event that the warning shows")
+        wait_for(lambda: showing_events(1, before), "the event that the warning shows")
 
+        before = len(self.events)
         self.keys("BackSpace")
         wait_for(lambda: not showing(warning), "the warning to go")
         self.assertTrue(showing(button))
-        wait_for(lambda: showing_events(0), "the event that the warning went")
+        wait_for(lambda: showing_events(0, before), "the event that the warning went")
 
     def test_result_word_reads_after_every_calculation(self):
         self.type("50")

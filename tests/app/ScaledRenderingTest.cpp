@@ -26,6 +26,7 @@
 #include <QStyleOptionGroupBox>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -159,7 +160,8 @@ using Measures = std::map<std::string, Ink>;
 
 // Runs this program at the scale and reads what it measured.
 Measures RenderedAt(const std::string& scale) {
-    char path[] = "/tmp/paliwex-scaled-XXXXXX";
+    std::string scratch = testing::TempDir() + "paliwex-scaled-XXXXXX";
+    char* path = scratch.data();
     const int fd = mkstemp(path);
     if (fd < 0) {
         ADD_FAILURE() << "no scratch file";
@@ -176,8 +178,16 @@ Measures RenderedAt(const std::string& scale) {
         execv(self, arguments);
         _exit(127);
     }
+    // A run that hangs is ended rather than left behind.
     int status = 0;
-    waitpid(child, &status, 0);
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 600) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        usleep(100'000);
+    }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run at " << scale;
     Measures measures;
     std::ifstream in(path);

@@ -44,3 +44,20 @@ TEST_F(MainWindow, TextsTakeTheFaceOfTheScreenTheWindowIsMovedTo) {
 }
 
 } // namespace
+
+namespace {
+
+// Built on the first screen, it opens on the scaled one.
+TEST(ScreenChange, AWindowFirstShownOnTheScaledScreenTakesItsFace) {
+    vcl::Application->CreateForm(Form1);
+    Form1->Widget()->move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(40, 40));
+    Form1->Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form1->Widget()->devicePixelRatioF(), 2);
+    EXPECT_EQ(QFontInfo(Form1->Label2->Widget()->font()).family(), "Roboto");
+    EXPECT_EQ(QFontInfo(Form1->Widget()->font()).family(), "Roboto");
+    vcl::Application->FreeComponent(Form1);
+    Form1 = nullptr;
+}
+
+} // namespace

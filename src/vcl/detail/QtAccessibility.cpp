@@ -55,8 +55,8 @@ QString ClickAction() {
 }
 
 // The interface of a toolkit widget. It asks the control for everything on
-// each call, since Qt may make it before the widget knows its control (and
-// keeps it); without a control it is Qt's plain widget.
+// each call; once the control is gone (its widget goes after it) it is Qt's
+// plain widget.
 class ControlAccessible : public QAccessibleWidget {
 public:
     explicit ControlAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
@@ -131,10 +131,13 @@ private:
 };
 
 // The widgets behind the toolkit's own controls have no meta-object of their
-// own, so Qt looks them up under their Qt base's class name.
+// own, so Qt looks them up under their Qt base's class name. Any other widget
+// of those classes (and a control's widget while it is being built or
+// destroyed) is left to Qt.
 QAccessibleInterface* ToolkitInterfaces(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType() ||
-        (className != QLatin1String("QWidget") && className != QLatin1String("QRadioButton"))) {
+        (className != QLatin1String("QWidget") && className != QLatin1String("QRadioButton")) ||
+        ControlOf(object) == nullptr) {
         return nullptr;
     }
     return new ControlAccessible(static_cast<QWidget*>(object)); // owned by Qt's cache
