@@ -1,6 +1,7 @@
 #include "vcl/Application.h"
 
 #include "vcl/ErrorText.h"
+#include "vcl/Form.h"
 #include "vcl/RegionalSettings.h"
 #include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/DesignFonts.h"

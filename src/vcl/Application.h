@@ -6,7 +6,6 @@
 
 #include "rtl/Exception.h"
 #include "vcl/Component.h"
-#include "vcl/Form.h"
 #include "vcl/MessageBox.h"
 #include "vcl/ShellOpen.h"
 
@@ -15,6 +14,8 @@
 #include <string>
 
 namespace vcl {
+
+class TForm;
 
 class TApplication : public TComponent {
 public:

@@ -1,6 +1,5 @@
 #include "vcl/Control.h"
 
-#include "vcl/Form.h"
 #include "vcl/WinControl.h"
 #include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/DesignFonts.h"
@@ -59,11 +58,11 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 TForm* TControl::Form() const noexcept {
-    const TControl* control = this;
-    while (control != nullptr && dynamic_cast<const TForm*>(control) == nullptr) {
+    auto* control = const_cast<TControl*>(this);
+    while (control != nullptr && control->AsForm() == nullptr) {
         control = control->Parent();
     }
-    return const_cast<TForm*>(static_cast<const TForm*>(control));
+    return control != nullptr ? control->AsForm() : nullptr;
 }
 
 void TControl::SetBounds(const TBounds& bounds) {

@@ -48,6 +48,8 @@ public:
     void SetParent(TWinControl* parent);
     // The form the control is on, or nullptr.
     TForm* Form() const noexcept;
+    // The control as a form, for a form; nullptr for any other control.
+    virtual TForm* AsForm() noexcept { return nullptr; }
 
     int Left() const noexcept { return bounds_.Left; }
     int Top() const noexcept { return bounds_.Top; }

@@ -1,6 +1,5 @@
 #include "vcl/Edit.h"
 
-#include "vcl/GroupBox.h"
 #include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/QtGraphics.h"
 #include "vcl/detail/QtText.h"
@@ -56,9 +55,9 @@ void TEdit::Change() {
 }
 
 void TEdit::Loaded() {
-    if (auto* group = dynamic_cast<TGroupBox*>(Parent());
-        group != nullptr && Widget()->accessibleName().isEmpty()) {
-        Widget()->setAccessibleName(detail::ToQt(group->Caption()));
+    if (const TWinControl* parent = Parent();
+        parent != nullptr && parent->NamesItsControls() && Widget()->accessibleName().isEmpty()) {
+        Widget()->setAccessibleName(detail::ToQt(parent->Caption()));
     }
 }
 

@@ -24,7 +24,8 @@ public:
 
     bool WantsArrows() const noexcept override { return true; }
     void SetProperty(std::string_view name, const TValue& value) override;
-    // An edit in a group box is announced by the group's caption.
+    // An edit on a control that names its controls (a group box) is
+    // announced by that control's caption.
     void Loaded() override;
 
 private:

@@ -76,6 +76,7 @@ public:
     void SetProperty(std::string_view name, const TValue& value) override;
     void Loaded() override;
     bool Focusable() const noexcept override { return false; }
+    TForm* AsForm() noexcept override { return this; }
     TAccessibleRole AccessibleRole() const noexcept override {
         return borderStyle_ == bsDialog ? arDialog : arWindow;
     }

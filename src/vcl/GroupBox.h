@@ -12,6 +12,7 @@ public:
     explicit TGroupBox(TComponent* AOwner);
 
     bool Focusable() const noexcept override { return false; }
+    bool NamesItsControls() const noexcept override { return true; }
 
 protected:
     void CaptionChanged() override;

@@ -1,7 +1,5 @@
 #include "vcl/WinControl.h"
 
-#include "vcl/Form.h"
-
 #include <QWidget>
 
 #include <algorithm>

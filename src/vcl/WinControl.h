@@ -35,6 +35,10 @@ public:
     // text), or as a mouse click does.
     void SetFocus(bool byKeyboard = true);
 
+    // Whether the controls on this one are announced by its caption (a group
+    // box's edit), for assistive technology.
+    virtual bool NamesItsControls() const noexcept { return false; }
+
     // Told when the pointer came over a control on this one, or left it.
     virtual void ControlMouseEnter(TControl* /*control*/) {}
     virtual void ControlMouseLeave(TControl* /*control*/) {}
