@@ -1,28 +1,18 @@
 #include "vcl/Label.h"
 
-#include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/PaintText.h"
-#include "vcl/detail/QtAccessibility.h"
-#include "vcl/detail/QtText.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace vcl {
 
 namespace {
 
-class LabelWidget : public detail::ControlWidget<QWidget> {
+class LabelWidget : public detail::TextWidget<TLabel, Qt::TextSingleLine> {
 public:
-    using ControlWidget::ControlWidget;
+    using TextWidget::TextWidget;
 
 protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        const TLabel* label = As<TLabel>();
-        detail::PaintText(*this, label != nullptr ? label->Caption() : std::string_view{},
-                          Qt::TextSingleLine);
-    }
-
     // A click is a press and a release of the left button over the label; the
     // second press of a double click does not start another one.
     void mousePressEvent(QMouseEvent* event) override {
@@ -38,55 +28,22 @@ protected:
         }
     }
 
-    void changeEvent(QEvent* event) override {
-        ControlWidget::changeEvent(event);
-        if (auto* label = As<TLabel>(); label != nullptr && event->type() == QEvent::FontChange) {
-            label->AdjustBounds();
-        }
-    }
-
 private:
     bool pressed_ = false;
 };
 
 } // namespace
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, std::make_unique<LabelWidget>(*this)) {
+TLabel::TLabel(TComponent* AOwner) : TTextControl(AOwner, std::make_unique<LabelWidget>(*this)) {
     Widget()->setAutoFillBackground(false);
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    AdjustBounds();
-}
-
-void TLabel::AdjustBounds() {
-    if (!autoSize_ || Loading()) {
-        return;
-    }
-    const QFontMetrics metrics(Widget()->font());
-    const QString text = Caption().empty() ? QStringLiteral(" ") : detail::ToQt(Caption());
-    SetBounds({Left(), Top(), metrics.horizontalAdvance(text), metrics.height()});
-}
-
 void TLabel::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "AutoSize") {
-        SetAutoSize(ValueAs<bool>(value, name));
-    } else if (name == "AccessibleRole") {
+    if (name == "AccessibleRole") {
         SetAccessibleRole(static_cast<TAccessibleRole>(ValueAs<int>(value, name)));
     } else {
-        TControl::SetProperty(name, value);
+        TTextControl::SetProperty(name, value);
     }
-}
-
-void TLabel::Loaded() {
-    AdjustBounds();
-}
-
-void TLabel::CaptionChanged() {
-    AdjustBounds();
-    Widget()->update();
-    detail::AccessibleNameChanged(*Widget());
 }
 
 } // namespace vcl

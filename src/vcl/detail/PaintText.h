@@ -3,8 +3,10 @@
 // How labels and static texts paint: their own background in the window
 // colour, then the caption in the window-text colour, greyed when disabled.
 
+#include "vcl/detail/ControlWidget.h"
 #include "vcl/detail/QtText.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -20,5 +22,26 @@ inline void PaintText(QWidget& widget, std::string_view text, int flags) {
                                  QPalette::WindowText));
     painter.drawText(widget.rect(), Qt::AlignLeft | Qt::AlignTop | flags, ToQt(text));
 }
+
+// The widget of a text control (TLabel, TStaticText): it paints the caption
+// with `Flags` and fits the control to it again when its font changes.
+template <class TextControl, int Flags> class TextWidget : public ControlWidget<QWidget> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const auto* control = As<TextControl>();
+        PaintText(*this, control != nullptr ? control->Caption() : std::string_view{}, Flags);
+    }
+
+    void changeEvent(QEvent* event) override {
+        ControlWidget::changeEvent(event);
+        if (auto* control = As<TextControl>();
+            control != nullptr && event->type() == QEvent::FontChange) {
+            control->AdjustBounds();
+        }
+    }
+};
 
 } // namespace vcl::detail
