@@ -2,7 +2,6 @@
 
 #include "vcl/WinControl.h"
 #include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/DesignFonts.h"
 #include "vcl/detail/QtGraphics.h"
 #include "vcl/detail/QtText.h"
 
@@ -107,7 +106,7 @@ void TControl::ApplyFont() {
     if (!font_) {
         return;
     }
-    widget_->setFont(detail::ForDevice(detail::ToQt(*font_), widget_->devicePixelRatioF()));
+    widget_->setFont(detail::ToQt(*font_, *widget_));
     QPalette palette = widget_->palette();
     const QColor text = detail::ToQt(font_->Color);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {

@@ -6,7 +6,6 @@
 #include "vcl/Menus.h"
 #include "vcl/Resources.h"
 #include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/DesignFonts.h"
 #include "vcl/detail/QtGraphics.h"
 #include "vcl/detail/QtText.h"
 
@@ -118,9 +117,7 @@ void TForm::Loaded() {
     if (!menuName_.empty()) {
         SetMenu(dynamic_cast<TMainMenu*>(FindComponent(menuName_)));
     }
-    const int textHeight =
-        QFontMetrics(detail::ForDevice(detail::ToQt(Font()), Widget()->devicePixelRatioF()))
-            .height();
+    const int textHeight = QFontMetrics(detail::ToQt(Font(), *Widget())).height();
     if (textHeight != kDesignTextHeight) {
         ScaleBy(textHeight, kDesignTextHeight);
     }

@@ -1,10 +1,12 @@
 #include "vcl/Graphics.h"
 
+#include "vcl/detail/DesignFonts.h"
 #include "vcl/detail/QtGraphics.h"
 #include "vcl/detail/QtText.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace vcl::detail {
 
@@ -37,6 +39,10 @@ QFont ToQt(const TFont& font) {
     qt.setUnderline((font.Style & fsUnderline) != 0);
     qt.setStrikeOut((font.Style & fsStrikeOut) != 0);
     return qt;
+}
+
+QFont ToQt(const TFont& font, const QWidget& device) {
+    return ForDevice(ToQt(font), device.devicePixelRatioF());
 }
 
 } // namespace vcl::detail

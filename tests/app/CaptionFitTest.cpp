@@ -1,6 +1,7 @@
 // Every caption of the mixture window fits its control's rectangle in the
 // fonts the window actually got.
 
+#include "GroupBoxTitle.h"
 #include "MainWindowFixture.h"
 
 #include "vcl/BitBtn.h"
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -39,12 +39,7 @@ TEST_F(MainWindow, EveryCaptionFitsItsControl) {
             EXPECT_LE(metrics.height(), control->Height()) << name;
             ++checked;
         } else if (dynamic_cast<vcl::TGroupBox*>(control) != nullptr) {
-            QStyleOptionGroupBox option;
-            option.initFrom(widget);
-            option.text = caption;
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option,
-                                                      QStyle::SC_GroupBoxLabel, widget);
+            const QRect label = GroupBoxTitle(*widget);
             EXPECT_GE(label.width(), metrics.horizontalAdvance(caption)) << name;
             EXPECT_TRUE(widget->rect().contains(label)) << name;
             ++checked;

@@ -7,6 +7,8 @@
 // Qt fixes the scale when it starts, so each scale is rendered by a run of
 // this program of its own (QT_SCALE_FACTOR), which writes what it measured.
 
+#include "GroupBoxTitle.h"
+
 #include "app/About.h"
 #include "app/Main.h"
 #include "rtl/DecimalSeparator.h"
@@ -23,7 +25,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <csignal>
@@ -95,12 +96,7 @@ QRect CaptionArea(vcl::TControl& control) {
         return style->subElementRect(QStyle::SE_RadioButtonContents, &option, widget);
     }
     if (dynamic_cast<vcl::TGroupBox*>(&control) != nullptr) {
-        QStyleOptionGroupBox option;
-        option.initFrom(widget);
-        option.text = QString::fromStdString(control.Caption());
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                     widget);
+        return GroupBoxTitle(*widget);
     }
     if (dynamic_cast<vcl::TLabel*>(&control) != nullptr ||
         dynamic_cast<vcl::TStaticText*>(&control) != nullptr) {

@@ -7,10 +7,14 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace vcl::detail {
 
 // A system colour comes from the application's palette.
 QColor ToQt(TColor color);
 QFont ToQt(const TFont& font);
+// The font as the widget's screen draws it (ForDevice).
+QFont ToQt(const TFont& font, const QWidget& device);
 
 } // namespace vcl::detail
