@@ -3,12 +3,12 @@
 #include "vcl/ErrorText.h"
 #include "vcl/Form.h"
 #include "vcl/RegionalSettings.h"
-#include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/DesignFonts.h"
+#include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/DesignFonts.h"
 #include "vcl/detail/FormKeys.h"
-#include "vcl/detail/QtAccessibility.h"
-#include "vcl/detail/QtStart.h"
-#include "vcl/detail/SessionEnd.h"
+#include "vcl/qt/QtAccessibility.h"
+#include "vcl/qt/QtStart.h"
+#include "vcl/qt/SessionEnd.h"
 
 #include <QApplication>
 #include <QKeyEvent>

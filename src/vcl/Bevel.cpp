@@ -1,7 +1,7 @@
 #include "vcl/Bevel.h"
 
-#include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/QtGraphics.h"
+#include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/QtGraphics.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "vcl/BitBtn.h"
 
-#include "vcl/detail/ButtonWidget.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/ButtonWidget.h"
+#include "vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QIcon>

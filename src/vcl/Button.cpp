@@ -1,8 +1,8 @@
 #include "vcl/Button.h"
 
 #include "vcl/Form.h"
-#include "vcl/detail/ButtonWidget.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/ButtonWidget.h"
+#include "vcl/qt/QtText.h"
 
 namespace vcl {
 

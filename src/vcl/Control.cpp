@@ -1,9 +1,9 @@
 #include "vcl/Control.h"
 
 #include "vcl/WinControl.h"
-#include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/QtGraphics.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/QtGraphics.h"
+#include "vcl/qt/QtText.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -31,15 +31,6 @@ enum TAccessibleRole : int {
     arSeparator,
 };
 
-struct TBounds {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    bool operator==(const TBounds&) const = default;
-};
-
 class TControl : public TComponent {
 public:
     ~TControl() override;

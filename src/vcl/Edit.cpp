@@ -1,8 +1,8 @@
 #include "vcl/Edit.h"
 
-#include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/QtGraphics.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/QtGraphics.h"
+#include "vcl/qt/QtText.h"
 
 #include <QLineEdit>
 

@@ -5,9 +5,9 @@
 #include "vcl/Button.h"
 #include "vcl/Menus.h"
 #include "vcl/Resources.h"
-#include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/QtGraphics.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/QtGraphics.h"
+#include "vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>

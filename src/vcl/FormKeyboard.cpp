@@ -4,7 +4,7 @@
 #include "vcl/Button.h"
 #include "vcl/Form.h"
 #include "vcl/RadioButton.h"
-#include "vcl/detail/ControlWidget.h"
+#include "vcl/qt/ControlWidget.h"
 #include "vcl/detail/FormKeys.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #pragma once
 
-// Colours, fonts and cursors as the program's forms describe them.
+// Colours, fonts, cursors, points and rectangles as the program's forms
+// describe them.
 
 #include <cstdint>
 #include <string>
@@ -36,5 +37,29 @@ struct TFont {
 };
 
 enum class TCursor { crDefault, crHandPoint };
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+
+    bool operator==(const TPoint&) const = default;
+};
+
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const TSize&) const = default;
+};
+
+// A control's place on its parent's client area, in pixels.
+struct TBounds {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const TBounds&) const = default;
+};
 
 } // namespace vcl

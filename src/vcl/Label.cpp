@@ -1,6 +1,6 @@
 #include "vcl/Label.h"
 
-#include "vcl/detail/PaintText.h"
+#include "vcl/qt/PaintText.h"
 
 #include <QMouseEvent>
 

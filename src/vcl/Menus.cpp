@@ -1,7 +1,7 @@
 #include "vcl/Menus.h"
 
 #include "vcl/detail/EventTrap.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -34,6 +34,8 @@ public:
     void SetParentComponent(TComponent* parent) override;
 
     QAction* Action() const noexcept { return action_.get(); }
+    // The menu the item is on, if any.
+    TMainMenu* Menu() const noexcept { return menu_; }
 
 private:
     friend class TMainMenu;

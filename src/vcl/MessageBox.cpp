@@ -2,7 +2,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/Form.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "vcl/Program.h"
 
 #include "vcl/Application.h"
-#include "vcl/detail/QtStart.h"
+#include "vcl/qt/QtStart.h"
 
 #include <cstdio>
 #include <exception>

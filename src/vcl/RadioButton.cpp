@@ -1,7 +1,7 @@
 #include "vcl/RadioButton.h"
 
-#include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/QtText.h"
 
 #include <QRadioButton>
 

@@ -1,7 +1,7 @@
 #include "vcl/RegionalSettings.h"
 
 #include "rtl/DecimalSeparator.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "vcl/ShellOpen.h"
 
 #include "vcl/Application.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #ifdef _WIN32
 #include <shellapi.h>

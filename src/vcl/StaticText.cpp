@@ -1,6 +1,6 @@
 #include "vcl/StaticText.h"
 
-#include "vcl/detail/PaintText.h"
+#include "vcl/qt/PaintText.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 #include "vcl/TextControl.h"
 
-#include "vcl/detail/QtAccessibility.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/QtAccessibility.h"
+#include "vcl/qt/QtText.h"
 
 #include <QFontMetrics>
 #include <QWidget>

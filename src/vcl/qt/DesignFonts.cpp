@@ -1,4 +1,4 @@
-#include "vcl/detail/DesignFonts.h"
+#include "vcl/qt/DesignFonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

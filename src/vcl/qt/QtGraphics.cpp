@@ -1,8 +1,8 @@
 #include "vcl/Graphics.h"
 
-#include "vcl/detail/DesignFonts.h"
-#include "vcl/detail/QtGraphics.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/DesignFonts.h"
+#include "vcl/qt/QtGraphics.h"
+#include "vcl/qt/QtText.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -4,7 +4,7 @@
 // form's to handle, never the button's own.
 
 #include "vcl/Button.h"
-#include "vcl/detail/ControlWidget.h"
+#include "vcl/qt/ControlWidget.h"
 
 #include <QPushButton>
 

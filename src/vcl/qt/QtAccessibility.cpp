@@ -1,9 +1,9 @@
-#include "vcl/detail/QtAccessibility.h"
+#include "vcl/qt/QtAccessibility.h"
 
 #include "vcl/Control.h"
-#include "vcl/detail/ControlWidget.h"
+#include "vcl/qt/ControlWidget.h"
 #include "vcl/detail/EventTrap.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/QtText.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -3,8 +3,8 @@
 // How labels and static texts paint: their own background in the window
 // colour, then the caption in the window-text colour, greyed when disabled.
 
-#include "vcl/detail/ControlWidget.h"
-#include "vcl/detail/QtText.h"
+#include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/QtText.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "vcl/detail/SessionEnd.h"
+#include "vcl/qt/SessionEnd.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "vcl/detail/QtStart.h"
+#include "vcl/qt/QtStart.h"
 
 #include "vcl/Resources.h"
 

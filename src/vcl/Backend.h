@@ -1,0 +1,99 @@
+#pragma once
+
+// What a backend implements besides the peers' interfaces (Peer.h): one
+// function to make each kind of peer, the platform's application with its
+// message loop, and the platform's own message box, opener and start-up
+// checks. The build links exactly one backend; nothing above vcl calls these.
+
+#include "vcl/Peer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+
+class TApplication;
+class TBevel;
+class TBitBtn;
+class TButton;
+class TEdit;
+class TForm;
+class TGroupBox;
+class TLabel;
+class TMainMenu;
+class TRadioButton;
+class TStaticText;
+struct TMessageBoxRequest;
+
+namespace backend {
+
+std::unique_ptr<TFormPeer> CreatePeer(TForm& form);
+std::unique_ptr<TEditPeer> CreatePeer(TEdit& edit);
+std::unique_ptr<TButtonPeer> CreatePeer(TButton& button);
+std::unique_ptr<TBitBtnPeer> CreatePeer(TBitBtn& button);
+std::unique_ptr<TRadioButtonPeer> CreatePeer(TRadioButton& radio);
+std::unique_ptr<TControlPeer> CreatePeer(TGroupBox& box);
+std::unique_ptr<TControlPeer> CreatePeer(TLabel& label);
+std::unique_ptr<TControlPeer> CreatePeer(TStaticText& text);
+std::unique_ptr<TBevelPeer> CreatePeer(TBevel& bevel);
+std::unique_ptr<TMenuPeer> CreatePeer(TMainMenu& menu);
+
+// The platform's side of the application object: made before any form and
+// gone after the last. It reports the end of the desktop session through
+// application.Terminate, and a loop the platform ended itself through
+// application.SetTerminated.
+class TPlatform {
+public:
+    TPlatform() = default;
+    TPlatform(const TPlatform&) = delete;
+    TPlatform& operator=(const TPlatform&) = delete;
+    virtual ~TPlatform() = default;
+
+    // Runs the message loop until ExitLoops.
+    virtual void Run() = 0;
+    // Runs `call` from the message loop, after the messages already waiting.
+    virtual void Post(std::function<void()> call) = 0;
+    // Ends every running loop, the nested ones too.
+    virtual void ExitLoops() = 0;
+    // Ends a mouse button held down or a drag, before a box opens.
+    virtual void ReleaseMouse() = 0;
+};
+
+std::unique_ptr<TPlatform> StartPlatform(int& argc, char** argv, TApplication& application);
+
+// A nested message loop, as a modal form runs it.
+class TEventLoop {
+public:
+    TEventLoop() = default;
+    TEventLoop(const TEventLoop&) = delete;
+    TEventLoop& operator=(const TEventLoop&) = delete;
+    virtual ~TEventLoop() = default;
+
+    // Handles messages until Quit (or ExitLoops).
+    virtual void Exec() = 0;
+    virtual void Quit() = 0;
+};
+
+std::unique_ptr<TEventLoop> CreateEventLoop();
+
+// The platform's message box, modal, every other window disabled; returns
+// the button chosen.
+int ShowMessageBox(const TMessageBoxRequest& request);
+
+// Hands the address to the platform's opener, as it is, without waiting.
+void ShellOpen(std::string_view address);
+
+// Exits with code 1 and one line on standard error when no display can be
+// opened at all, before the platform would abort.
+void RequireDisplay();
+
+// The program's file name, and an address within the program as its own
+// tools show it (relative to where it was loaded).
+std::string ModuleName();
+const void* ModuleAddress(const void* address);
+
+} // namespace backend
+
+} // namespace vcl
