@@ -17,9 +17,13 @@ namespace vcl {
 
 class TForm;
 
+namespace backend {
+class TPlatform;
+}
+
 class TApplication : public TComponent {
 public:
-    // Creates the Qt application; `argc` must outlive the object.
+    // Starts the platform's application; `argc` must outlive the object.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -55,6 +59,9 @@ public:
     // waiting are still handled, then every loop ends.
     void Terminate();
     bool Terminated() const noexcept { return terminated_; }
+    // The platform's report that it ended the loop itself (the session
+    // manager quitting it).
+    void SetTerminated() noexcept { terminated_ = true; }
 
     // The standard error display: nothing for EAbort, the message box of
     // ShowException for the Exception family, the plain report otherwise.
@@ -72,8 +79,7 @@ protected:
     void ComponentRemoving(TComponent* component) override;
 
 private:
-    struct Platform;
-    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<backend::TPlatform> platform_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;

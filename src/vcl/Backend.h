@@ -37,7 +37,7 @@ std::unique_ptr<TRadioButtonPeer> CreatePeer(TRadioButton& radio);
 std::unique_ptr<TControlPeer> CreatePeer(TGroupBox& box);
 std::unique_ptr<TControlPeer> CreatePeer(TLabel& label);
 std::unique_ptr<TControlPeer> CreatePeer(TStaticText& text);
-std::unique_ptr<TBevelPeer> CreatePeer(TBevel& bevel);
+std::unique_ptr<TControlPeer> CreatePeer(TBevel& bevel);
 std::unique_ptr<TMenuPeer> CreatePeer(TMainMenu& menu);
 
 // The platform's side of the application object: made before any form and

@@ -1,65 +1,46 @@
 #include "vcl/Bevel.h"
 
-#include "vcl/qt/ControlWidget.h"
-#include "vcl/qt/QtGraphics.h"
-
-#include <QPainter>
+#include "vcl/Backend.h"
 
 namespace vcl {
 
-namespace {
-
-class BevelWidget : public detail::ControlWidget<QWidget> {
-public:
-    using ControlWidget::ControlWidget;
-
-protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        const auto* bevel = As<TBevel>();
-        if (bevel == nullptr) {
-            return;
-        }
-        QPainter painter(this);
-        const bool lowered = bevel->Style() == bsLowered;
-        const QColor shadow = detail::ToQt(clBtnShadow);
-        const QColor highlight = detail::ToQt(clBtnHighlight);
-        const QColor first = lowered ? highlight : shadow;
-        const QColor second = lowered ? shadow : highlight;
-        const int right = width() - 1;
-        const int bottom = height() - 1;
-        if (bevel->Shape() == bsFrame) {
-            // Etched: the outline from (1, 1) to the far corner, then the other
-            // colour's outline from (0, 0) to one pixel short of it.
-            painter.setPen(first);
-            painter.drawRect(QRect(QPoint(1, 1), QPoint(right, bottom)).adjusted(0, 0, -1, -1));
-            painter.setPen(second);
-            painter.drawRect(
-                QRect(QPoint(0, 0), QPoint(right - 1, bottom - 1)).adjusted(0, 0, -1, -1));
-        } else {
-            painter.setPen(second);
-            painter.drawLine(0, 0, right, 0);
-            painter.drawLine(0, 0, 0, bottom);
-            painter.setPen(first);
-            painter.drawLine(right, 0, right, bottom);
-            painter.drawLine(0, bottom, right, bottom);
-        }
-    }
-};
-
-} // namespace
-
-TBevel::TBevel(TComponent* AOwner) : TControl(AOwner, std::make_unique<BevelWidget>(*this)) {
-    Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TBevel::TBevel(TComponent* AOwner) : TControl(AOwner, backend::CreatePeer(*this)) {}
 
 void TBevel::SetShape(TBevelShape shape) {
     shape_ = shape;
-    Widget()->update();
+    Peer().Invalidate();
 }
 
 void TBevel::SetStyle(TBevelStyle style) {
     style_ = style;
-    Widget()->update();
+    Peer().Invalidate();
+}
+
+std::vector<TBevelLine> TBevel::Lines() const {
+    const bool lowered = style_ == bsLowered;
+    const TColor first = lowered ? clBtnHighlight : clBtnShadow;
+    const TColor second = lowered ? clBtnShadow : clBtnHighlight;
+    const int right = Width() - 1;
+    const int bottom = Height() - 1;
+    // The outline of the rectangle from one corner pixel to the other.
+    const auto outline = [](TPoint a, TPoint b, TColor color) {
+        return std::vector<TBevelLine>{{{a.X, a.Y}, {b.X, a.Y}, color},
+                                       {{b.X, a.Y}, {b.X, b.Y}, color},
+                                       {{b.X, b.Y}, {a.X, b.Y}, color},
+                                       {{a.X, b.Y}, {a.X, a.Y}, color}};
+    };
+    if (shape_ == bsFrame) {
+        // Etched: the outline from (1, 1) to the far corner, then the other
+        // colour's outline from (0, 0) to one pixel short of it.
+        std::vector<TBevelLine> lines = outline({1, 1}, {right, bottom}, first);
+        const std::vector<TBevelLine> inner = outline({0, 0}, {right - 1, bottom - 1}, second);
+        lines.insert(lines.end(), inner.begin(), inner.end());
+        return lines;
+    }
+    return {{{0, 0}, {right, 0}, second},
+            {{0, 0}, {0, bottom}, second},
+            {{right, 0}, {right, bottom}, first},
+            {{0, bottom}, {right, bottom}, first}};
 }
 
 void TBevel::SetProperty(std::string_view name, const TValue& value) {

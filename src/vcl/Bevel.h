@@ -5,11 +5,20 @@
 
 #include "vcl/Control.h"
 
+#include <vector>
+
 namespace vcl {
 
 // Plain enumerations, so that a stored layout can give them as numbers.
 enum TBevelShape : int { bsBox, bsFrame };
 enum TBevelStyle : int { bsLowered, bsRaised };
+
+// A straight line of a bevel, from one pixel to another, both drawn.
+struct TBevelLine {
+    TPoint From;
+    TPoint To;
+    TColor Color;
+};
 
 class TBevel : public TControl {
 public:
@@ -19,6 +28,9 @@ public:
     void SetShape(TBevelShape shape);
     TBevelStyle Style() const noexcept { return style_; }
     void SetStyle(TBevelStyle style);
+
+    // What the bevel draws at its present size, in its own pixels, in order.
+    std::vector<TBevelLine> Lines() const;
 
     // A bevel only frames other controls: nothing to read.
     TAccessibleRole AccessibleRole() const noexcept override { return arSeparator; }

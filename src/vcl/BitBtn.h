@@ -26,6 +26,9 @@ public:
     // The 3-D border inside which glyph and caption are centred together.
     static constexpr int kBorder = 2;
     static constexpr int kSpacing = 4;
+
+private:
+    TBitBtnPeer& ButtonPeer() const noexcept { return static_cast<TBitBtnPeer&>(Peer()); }
 };
 
 } // namespace vcl

@@ -1,34 +1,20 @@
 #include "vcl/Button.h"
 
+#include "vcl/Backend.h"
 #include "vcl/Form.h"
-#include "vcl/qt/ButtonWidget.h"
-#include "vcl/qt/QtText.h"
+
+#include <utility>
 
 namespace vcl {
 
-namespace detail {
+TButton::TButton(TComponent* AOwner) : TButton(AOwner, backend::CreatePeer(*this)) {}
 
-ButtonWidget::ButtonWidget(TButton& button) : ControlWidget(button) {
-    setAutoDefault(false);
-    QObject::connect(this, &QPushButton::clicked, this, [this] {
-        if (TControl* control = Control()) {
-            Guarded([control] { control->Click(); });
-        }
-    });
-}
-
-} // namespace detail
-
-TButton::TButton(TComponent* AOwner)
-    : TButton(AOwner, std::make_unique<detail::ButtonWidget>(*this)) {}
-
-TButton::TButton(TComponent* AOwner, std::unique_ptr<QWidget> widget)
-    : TWinControl(AOwner, std::move(widget)) {}
+TButton::TButton(TComponent* AOwner, std::unique_ptr<TButtonPeer> peer)
+    : TWinControl(AOwner, std::move(peer)) {}
 
 void TButton::SetDefault(bool isDefault) {
     default_ = isDefault;
-    // Only the look: the form presses its default button on Enter.
-    static_cast<QPushButton*>(Widget())->setDefault(isDefault);
+    static_cast<TButtonPeer&>(Peer()).SetDefault(isDefault);
 }
 
 void TButton::Click() {
@@ -38,10 +24,6 @@ void TButton::Click() {
             form->SetModalResult(modalResult_);
         }
     }
-}
-
-void TButton::CaptionChanged() {
-    static_cast<QPushButton*>(Widget())->setText(detail::ToQt(Caption()));
 }
 
 void TButton::SetProperty(std::string_view name, const TValue& value) {

@@ -24,8 +24,7 @@ public:
     void SetProperty(std::string_view name, const TValue& value) override;
 
 protected:
-    TButton(TComponent* AOwner, std::unique_ptr<QWidget> widget);
-    void CaptionChanged() override;
+    TButton(TComponent* AOwner, std::unique_ptr<TButtonPeer> peer);
 
 private:
     bool default_ = false;

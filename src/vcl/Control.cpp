@@ -1,31 +1,22 @@
 #include "vcl/Control.h"
 
 #include "vcl/WinControl.h"
-#include "vcl/qt/ControlWidget.h"
-#include "vcl/qt/QtGraphics.h"
-#include "vcl/qt/QtText.h"
-
-#include <QPalette>
-#include <QWidget>
 
 #include <utility>
 
 namespace vcl {
 
-TControl::TControl(TComponent* AOwner, std::unique_ptr<QWidget> widget)
-    : TComponent(AOwner), widget_(std::move(widget)) {}
+TControl::TControl(TComponent* AOwner, std::unique_ptr<TControlPeer> peer)
+    : TComponent(AOwner), peer_(std::move(peer)) {}
 
 TControl::~TControl() {
-    if (auto* link = dynamic_cast<detail::ControlLink*>(widget_.get())) {
-        link->Unlink();
-    }
     if (parent_ != nullptr) {
         parent_->RemoveControl(this);
     }
 }
 
 void TControl::NameChanged() {
-    widget_->setObjectName(detail::ToQt(Name()));
+    peer_->SetName(Name());
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -36,7 +27,7 @@ void TControl::SetParent(TWinControl* parent) {
         parent_->RemoveControl(this);
     }
     parent_ = parent;
-    widget_->setParent(parent != nullptr ? parent->ClientWidget() : nullptr);
+    peer_->SetParent(parent != nullptr ? &parent->Peer() : nullptr);
     if (parent != nullptr) {
         parent->InsertControl(this);
         // A graphic control is drawn on its parent's surface, beneath every
@@ -44,16 +35,18 @@ void TControl::SetParent(TWinControl* parent) {
         if (!IsWindowed()) {
             for (TControl* sibling : parent->Controls()) {
                 if (sibling->IsWindowed()) {
-                    widget_->stackUnder(sibling->Widget());
+                    peer_->StackUnder(sibling->Peer());
                     break;
                 }
             }
         }
     }
-    widget_->setGeometry(bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height);
-    widget_->setVisible(visible_ && parent != nullptr);
-    ApplyFont();
-    ApplyColor();
+    peer_->SetBounds(bounds_);
+    peer_->SetVisible(visible_ && parent != nullptr);
+    if (font_) {
+        peer_->SetFont(*font_);
+    }
+    peer_->SetColor(color_);
 }
 
 TForm* TControl::Form() const noexcept {
@@ -66,19 +59,19 @@ TForm* TControl::Form() const noexcept {
 
 void TControl::SetBounds(const TBounds& bounds) {
     bounds_ = bounds;
-    widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    peer_->SetBounds(bounds);
 }
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
     if (parent_ != nullptr) {
-        widget_->setVisible(visible);
+        peer_->SetVisible(visible);
     }
 }
 
 void TControl::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    widget_->setEnabled(enabled);
+    peer_->SetEnabled(enabled);
 }
 
 void TControl::SetCaption(std::string caption) {
@@ -98,42 +91,18 @@ TFont TControl::Font() const {
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
-    ApplyFont();
+    peer_->SetFont(font);
     FontChanged();
-}
-
-void TControl::ApplyFont() {
-    if (!font_) {
-        return;
-    }
-    widget_->setFont(detail::ToQt(*font_, *widget_));
-    QPalette palette = widget_->palette();
-    const QColor text = detail::ToQt(font_->Color);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Active, role, text);
-        palette.setColor(QPalette::Inactive, role, text);
-    }
-    widget_->setPalette(palette);
 }
 
 void TControl::SetColor(TColor color) {
     color_ = color;
-    ApplyColor();
-}
-
-void TControl::ApplyColor() {
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, detail::ToQt(color_));
-    widget_->setPalette(palette);
+    peer_->SetColor(color);
 }
 
 void TControl::SetCursor(TCursor cursor) {
     cursor_ = cursor;
-    if (cursor == TCursor::crHandPoint) {
-        widget_->setCursor(Qt::PointingHandCursor);
-    } else {
-        widget_->unsetCursor();
-    }
+    peer_->SetCursor(cursor);
 }
 
 void TControl::MouseEnter() {

@@ -5,17 +5,18 @@
 
 #include "vcl/Component.h"
 #include "vcl/Graphics.h"
+#include "vcl/Peer.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class QWidget;
-
 namespace vcl {
 
 class TForm;
 class TWinControl;
+
+enum TMouseButton : int { mbLeft, mbRight, mbMiddle };
 
 // What assistive technology is told a control is. Native: the platform's own
 // control says it; the others are for what the toolkit draws or arranges
@@ -72,6 +73,13 @@ public:
     // left it; the control's own reaction, then the parent is told.
     virtual void MouseEnter();
     virtual void MouseLeave();
+    // A mouse button pressed (the second press of a double click says so)
+    // and released, at a point of the control.
+    virtual void MouseDown(TMouseButton /*button*/, TPoint /*at*/, bool /*doubleClick*/) {}
+    virtual void MouseUp(TMouseButton /*button*/, TPoint /*at*/) {}
+    // The font the peer shows changed: its own, or the one it takes from its
+    // parent.
+    virtual void ShownFontChanged() {}
     // A click on the control: calls OnClick.
     virtual void Click();
     TNotifyEvent OnClick;
@@ -86,22 +94,20 @@ public:
     // What a screen reader is told the control is; its name is the caption.
     virtual TAccessibleRole AccessibleRole() const noexcept { return arNative; }
 
-    // The Qt widget that shows the control (for the toolkit and its tests).
-    QWidget* Widget() const noexcept { return widget_.get(); }
+    // The native peer that shows the control (for the toolkit's backend).
+    TControlPeer& Peer() const noexcept { return *peer_; }
 
 protected:
-    TControl(TComponent* AOwner, std::unique_ptr<QWidget> widget);
+    TControl(TComponent* AOwner, std::unique_ptr<TControlPeer> peer);
 
-    virtual void CaptionChanged() {}
-    // The widget carries the control's name (for tests and accessibility).
+    // Shows the new caption; a control that sizes itself to it refits first.
+    virtual void CaptionChanged() { peer_->SetCaption(caption_); }
+    // The peer carries the control's name (for tests and accessibility).
     void NameChanged() override;
     virtual void FontChanged() {}
 
 private:
-    void ApplyFont();
-    void ApplyColor();
-
-    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<TControlPeer> peer_;
     TWinControl* parent_ = nullptr;
     TBounds bounds_;
     bool visible_ = true;

@@ -1,51 +1,24 @@
 #include "vcl/Edit.h"
 
-#include "vcl/qt/ControlWidget.h"
-#include "vcl/qt/QtGraphics.h"
-#include "vcl/qt/QtText.h"
-
-#include <QLineEdit>
-
-#include <limits>
+#include "vcl/Backend.h"
 
 namespace vcl {
 
-namespace {
-
-using EditWidget = detail::ControlWidget<QLineEdit>;
-
-QLineEdit& LineEdit(const TEdit& edit) {
-    return *static_cast<QLineEdit*>(edit.Widget());
-}
-
-} // namespace
-
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<EditWidget>(*this)) {
-    auto& edit = LineEdit(*this);
-    // No limit on the length of the text: Qt's default cuts it at 32767.
-    edit.setMaxLength(std::numeric_limits<int>::max());
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, backend::CreatePeer(*this)) {
     SetColor(clWindow);
-    QPalette palette = edit.palette();
-    palette.setColor(QPalette::Base, detail::ToQt(clWindow));
-    edit.setPalette(palette);
-    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [this] {
-        if (!Loading()) {
-            detail::Guarded([this] { Change(); });
-        }
-    });
 }
 
 std::string TEdit::Text() const {
-    return detail::FromQt(LineEdit(*this).text());
+    return EditPeer().Text();
 }
 
 void TEdit::SetText(const std::string& text) {
-    LineEdit(*this).setText(detail::ToQt(text));
+    EditPeer().SetText(text);
 }
 
 void TEdit::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
-    LineEdit(*this).setReadOnly(readOnly);
+    EditPeer().SetReadOnly(readOnly);
 }
 
 void TEdit::Change() {
@@ -54,10 +27,15 @@ void TEdit::Change() {
     }
 }
 
+void TEdit::TextChanged() {
+    if (!Loading()) {
+        Change();
+    }
+}
+
 void TEdit::Loaded() {
-    if (const TWinControl* parent = Parent();
-        parent != nullptr && parent->NamesItsControls() && Widget()->accessibleName().isEmpty()) {
-        Widget()->setAccessibleName(detail::ToQt(parent->Caption()));
+    if (const TWinControl* parent = Parent(); parent != nullptr && parent->NamesItsControls()) {
+        Peer().SetAccessibleName(parent->Caption());
     }
 }
 

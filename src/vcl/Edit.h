@@ -21,6 +21,9 @@ public:
     // Called after each change of the text.
     virtual void Change();
     TNotifyEvent OnChange;
+    // The peer's report of a change of its text: Change, unless the form is
+    // being built.
+    void TextChanged();
 
     bool WantsArrows() const noexcept override { return true; }
     void SetProperty(std::string_view name, const TValue& value) override;
@@ -29,6 +32,8 @@ public:
     void Loaded() override;
 
 private:
+    TEditPeer& EditPeer() const noexcept { return static_cast<TEditPeer&>(Peer()); }
+
     bool readOnly_ = false;
 };
 

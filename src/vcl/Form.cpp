@@ -2,46 +2,14 @@
 
 #include "rtl/Exception.h"
 #include "vcl/Application.h"
+#include "vcl/Backend.h"
 #include "vcl/Button.h"
 #include "vcl/Menus.h"
 #include "vcl/Resources.h"
-#include "vcl/qt/ControlWidget.h"
-#include "vcl/qt/QtGraphics.h"
-#include "vcl/qt/QtText.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFontMetrics>
-#include <QMenuBar>
-#include <QPointer>
-#include <QWindow>
 
 namespace vcl {
 
 namespace {
-
-class FormWindow : public detail::ControlWidget<QWidget> {
-public:
-    using ControlWidget::ControlWidget;
-
-protected:
-    // Tab and Shift+Tab go through the form's own tab sequence.
-    bool focusNextPrevChild(bool next) override {
-        if (auto* form = As<TForm>()) {
-            detail::Guarded([form, next] { form->SelectNext(form->ActiveControl(), next); });
-        }
-        return true;
-    }
-
-    // Closing the window in any way the desktop offers asks the form to close.
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        if (auto* form = As<TForm>()) {
-            detail::Guarded([form] { form->Close(); });
-        }
-    }
-};
 
 int MulDiv(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
@@ -52,12 +20,8 @@ int MulDiv(int value, int numerator, int denominator) {
 
 } // namespace
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<FormWindow>(*this)) {
-    QWidget* window = Widget();
-    window->setFocusPolicy(Qt::NoFocus);
-    window->setAutoFillBackground(true);
-    client_ = new QWidget(window); // owned by the window
-    client_->show();
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, backend::CreatePeer(*this)) {
+    Peer().SetFocusable(false);
     SetTabStop(false);
     UpdateWindowFlags();
     SetColor(clBtnFace);
@@ -65,10 +29,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, std::make_unique<FormWind
 }
 
 TForm::~TForm() {
-    if (QWindow* handle = Widget()->windowHandle()) {
-        QObject::disconnect(handle, &QWindow::screenChanged, Widget(), nullptr);
-    }
-    Widget()->hide();
+    destroying_ = true;
+    FormPeer().SetVisible(false);
     DestroyComponents();
 }
 
@@ -117,7 +79,7 @@ void TForm::Loaded() {
     if (!menuName_.empty()) {
         SetMenu(dynamic_cast<TMainMenu*>(FindComponent(menuName_)));
     }
-    const int textHeight = QFontMetrics(detail::ToQt(Font(), *Widget())).height();
+    const int textHeight = Peer().TextHeight(Font());
     if (textHeight != kDesignTextHeight) {
         ScaleBy(textHeight, kDesignTextHeight);
     }
@@ -125,7 +87,7 @@ void TForm::Loaded() {
         Components(i)->Loaded();
     }
     UpdateWindowSize();
-    fontPixelRatio_ = Widget()->devicePixelRatioF(); // the controls' fonts were made for it
+    fontPixelRatio_ = FormPeer().PixelRatio(); // the controls' fonts were made for it
 }
 
 void TForm::ScaleBy(int actual, int designed) {
@@ -158,22 +120,13 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::SetMenu(TMainMenu* menu) {
     menu_ = menu;
     if (menu != nullptr) {
-        menu->AttachTo(Widget());
+        FormPeer().SetMenu(&menu->Peer());
     }
     UpdateWindowSize();
 }
 
 void TForm::UpdateWindowSize() {
-    int menuHeight = 0;
-    if (menu_ != nullptr && menu_->Bar() != nullptr) {
-        menuHeight = menu_->Bar()->heightForWidth(clientWidth_);
-        if (menuHeight <= 0) {
-            menuHeight = menu_->Bar()->sizeHint().height();
-        }
-        menu_->Bar()->setGeometry(0, 0, clientWidth_, menuHeight);
-    }
-    client_->setGeometry(0, menuHeight, clientWidth_, clientHeight_);
-    Widget()->setFixedSize(clientWidth_, clientHeight_ + menuHeight);
+    FormPeer().SetClientSize(clientWidth_, clientHeight_);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -187,53 +140,48 @@ void TForm::SetBorderIcons(int icons) {
 }
 
 void TForm::UpdateWindowFlags() {
-    Qt::WindowFlags flags = (borderStyle_ == bsDialog ? Qt::Dialog : Qt::Window) |
-                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if ((borderIcons_ & biSystemMenu) != 0) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (borderStyle_ != bsDialog && (borderIcons_ & biMinimize) != 0) {
-            flags |= Qt::WindowMinimizeButtonHint;
-        }
-    }
-    const bool shown = Widget()->isVisible();
-    Widget()->setWindowFlags(flags);
-    if (shown) {
-        Widget()->show();
-    }
+    // The system menu carries the close box; a dialog has no minimize box.
+    const bool systemMenu = (borderIcons_ & biSystemMenu) != 0;
+    FormPeer().SetFrame({
+        .Dialog = borderStyle_ == bsDialog,
+        .CloseBox = systemMenu,
+        .MinimizeBox = systemMenu && borderStyle_ != bsDialog && (borderIcons_ & biMinimize) != 0,
+    });
 }
 
 void TForm::SetVisible(bool visible) {
     TWinControl::SetVisible(visible);
-    QWidget* window = Widget();
     if (!visible) {
-        window->hide();
+        FormPeer().SetVisible(false);
         return;
     }
     if (ActiveControl() == nullptr) {
         SelectFirst();
     }
-    window->show();
+    FormPeer().SetVisible(true);
     FollowScreen();
-    window->activateWindow();
+    FormPeer().Activate();
 }
 
 void TForm::FollowScreen() {
-    QWindow* handle = Widget()->windowHandle();
-    if (followingScreen_ || handle == nullptr) {
+    if (followingScreen_) {
         return;
     }
     followingScreen_ = true;
     if (fontPixelRatio_ == 0) {
-        fontPixelRatio_ = Widget()->devicePixelRatioF(); // a form built without a layout
+        fontPixelRatio_ = FormPeer().PixelRatio(); // a form built without a layout
     }
-    // Qt 6.4 tells of no change of pixel ratio but by a change of screen.
-    QObject::connect(handle, &QWindow::screenChanged, Widget(),
-                     [this] { detail::Guarded([this] { ApplyFontsForPixelRatio(); }); });
     ApplyFontsForPixelRatio();
 }
 
+void TForm::ScreenChanged() {
+    if (followingScreen_ && !destroying_) {
+        ApplyFontsForPixelRatio();
+    }
+}
+
 void TForm::ApplyFontsForPixelRatio() {
-    const double ratio = Widget()->devicePixelRatioF();
+    const double ratio = FormPeer().PixelRatio();
     if (ratio == fontPixelRatio_) {
         return;
     }
@@ -255,12 +203,7 @@ void TForm::SetBounds(const TBounds& bounds) {
     // A form's place is its frame's top-left corner on the screen; its size
     // follows its client area.
     TControl::SetBounds(bounds);
-    Widget()->move(bounds.Left, bounds.Top);
     UpdateWindowSize();
-}
-
-void TForm::CaptionChanged() {
-    Widget()->setWindowTitle(detail::ToQt(Caption()));
 }
 
 void TForm::ComponentRemoving(TComponent* component) {
@@ -283,34 +226,27 @@ int TForm::ShowModal() {
     if (Visible() || modalLoop_ != nullptr) {
         throw rtl::Exception("Cannot make a visible window modal");
     }
-    QWidget* window = Widget();
-    // The window that was active gets the keyboard back when the form closes
-    // (a desktop without a window manager would leave it nowhere).
-    const QPointer<QWidget> previous = QApplication::activeWindow();
     modalResult_ = mrNone;
-    window->setWindowModality(Qt::ApplicationModal);
+    FormPeer().BeginModal();
     Show();
-    QEventLoop loop;
-    modalLoop_ = &loop;
+    const std::unique_ptr<backend::TEventLoop> loop = backend::CreateEventLoop();
+    modalLoop_ = loop.get();
     while (modalResult_ == mrNone && (Application == nullptr || !Application->Terminated())) {
-        loop.exec();
+        loop->Exec();
     }
     modalLoop_ = nullptr;
     if (modalResult_ == mrNone) {
         modalResult_ = mrCancel;
     }
     Hide();
-    window->setWindowModality(Qt::NonModal);
-    if (previous != nullptr && previous->isVisible()) {
-        previous->activateWindow();
-    }
+    FormPeer().EndModal();
     return modalResult_;
 }
 
 void TForm::SetModalResult(int result) {
     modalResult_ = result;
     if (modalLoop_ != nullptr && result != mrNone) {
-        modalLoop_->quit();
+        modalLoop_->Quit();
     }
 }
 

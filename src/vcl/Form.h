@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-class QEventLoop;
-
 namespace vcl {
+
+namespace backend {
+class TEventLoop;
+}
 
 class TButton;
 class TMainMenu;
@@ -46,6 +48,11 @@ public:
 
     void SetVisible(bool visible) override;
     void SetBounds(const TBounds& bounds) override;
+
+    // The peer's report that the window went to another screen: a design
+    // face may give way to another on a screen of another pixel ratio, so
+    // the fonts follow the window from screen to screen.
+    void ScreenChanged();
 
     // Asks the form to close: a modal form ends its modal showing with
     // mrCancel, the main form ends the program, any other form hides.
@@ -80,22 +87,18 @@ public:
     TAccessibleRole AccessibleRole() const noexcept override {
         return borderStyle_ == bsDialog ? arDialog : arWindow;
     }
-    QWidget* ClientWidget() const noexcept override { return client_; }
 
 protected:
-    void CaptionChanged() override;
     void ComponentRemoving(TComponent* component) override;
 
 private:
+    TFormPeer& FormPeer() const noexcept { return static_cast<TFormPeer&>(Peer()); }
     void ScaleBy(int actual, int designed);
     void UpdateWindowSize();
     void UpdateWindowFlags();
-    // A design face may give way to another on a screen of another pixel
-    // ratio: the fonts follow the window from screen to screen.
     void FollowScreen();
     void ApplyFontsForPixelRatio();
 
-    QWidget* client_ = nullptr; // a child of the window
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     TMainMenu* menu_ = nullptr;
@@ -103,8 +106,9 @@ private:
     TFormBorderStyle borderStyle_ = bsSingle;
     int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     int modalResult_ = mrNone;
-    QEventLoop* modalLoop_ = nullptr;
+    backend::TEventLoop* modalLoop_ = nullptr;
     bool followingScreen_ = false;
+    bool destroying_ = false;
     double fontPixelRatio_ = 0; // what the fonts were chosen for; 0: the first screen's
 };
 

@@ -4,10 +4,7 @@
 #include "vcl/Button.h"
 #include "vcl/Form.h"
 #include "vcl/RadioButton.h"
-#include "vcl/qt/ControlWidget.h"
 #include "vcl/detail/FormKeys.h"
-
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -53,7 +50,7 @@ template <class Predicate> TButton* FindButton(const TForm& form, Predicate pred
 } // namespace
 
 TWinControl* TForm::ActiveControl() const {
-    return dynamic_cast<TWinControl*>(detail::ControlOf(Widget()->focusWidget()));
+    return FormPeer().FocusedControl();
 }
 
 std::vector<TWinControl*> TForm::TabSequence() const {
@@ -103,37 +100,31 @@ TButton* TForm::CancelButton() const {
 
 namespace detail {
 
-bool FormKeyPress(TForm& form, TWinControl* focused, const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers =
-        event.modifiers() &
-        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+bool FormKeyPress(TForm& form, TWinControl* focused, TKey key, TShiftState shift) {
     const auto press = [&](TButton* button) {
-        if (modifiers == Qt::NoModifier && button != nullptr && button->CanFocus()) {
-            Guarded([button] { button->Click(); });
+        if (shift == 0 && button != nullptr && button->CanFocus()) {
+            button->Click();
         }
         return true; // no control keeps Enter or Escape for itself
     };
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    switch (key) {
+    case TKey::Return:
+    case TKey::Enter:
         return press(form.DefaultButton());
-    case Qt::Key_Escape:
+    case TKey::Escape:
         return press(form.CancelButton());
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
+    case TKey::Left:
+    case TKey::Up:
+    case TKey::Right:
+    case TKey::Down:
         // Only as the focused control's key: one that the control leaves
         // unused (an edit's Up) comes here again from each of its parents,
         // which must not move the focus.
-        if (modifiers != Qt::NoModifier || focused == nullptr || focused != form.ActiveControl() ||
+        if (shift != 0 || focused == nullptr || focused != form.ActiveControl() ||
             focused->WantsArrows()) {
             return false;
         }
-        Guarded([&] {
-            form.SelectNextInParent(focused,
-                                    event.key() == Qt::Key_Right || event.key() == Qt::Key_Down);
-        });
+        form.SelectNextInParent(focused, key == TKey::Right || key == TKey::Down);
         return true;
     default:
         return false;

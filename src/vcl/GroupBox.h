@@ -13,9 +13,6 @@ public:
 
     bool Focusable() const noexcept override { return false; }
     bool NamesItsControls() const noexcept override { return true; }
-
-protected:
-    void CaptionChanged() override;
 };
 
 } // namespace vcl

@@ -16,10 +16,16 @@ public:
     TAccessibleRole AccessibleRole() const noexcept override { return accessibleRole_; }
     void SetAccessibleRole(TAccessibleRole role) noexcept { accessibleRole_ = role; }
 
+    // A click is a press and a release of the left button over the label;
+    // the second press of a double click does not start another one.
+    void MouseDown(TMouseButton button, TPoint at, bool doubleClick) override;
+    void MouseUp(TMouseButton button, TPoint at) override;
+
     void SetProperty(std::string_view name, const TValue& value) override;
 
 private:
     TAccessibleRole accessibleRole_ = arLabel;
+    bool pressed_ = false;
 };
 
 } // namespace vcl

@@ -1,10 +1,6 @@
 #include "vcl/Menus.h"
 
-#include "vcl/detail/EventTrap.h"
-#include "vcl/qt/QtText.h"
-
-#include <QAction>
-#include <QMenuBar>
+#include "vcl/Backend.h"
 
 #include <algorithm>
 
@@ -29,12 +25,6 @@ std::string WithAccessKey(const std::string& caption, std::string& taken) {
     return text;
 }
 
-TMenuItem::TMenuItem(TComponent* AOwner)
-    : TComponent(AOwner), action_(std::make_unique<QAction>()) {
-    QObject::connect(action_.get(), &QAction::triggered, action_.get(),
-                     [this] { detail::Guarded([this] { Click(); }); });
-}
-
 TMenuItem::~TMenuItem() {
     if (menu_ != nullptr) {
         menu_->Remove(this);
@@ -45,8 +35,6 @@ void TMenuItem::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     if (menu_ != nullptr) {
         menu_->UpdateAccessKeys();
-    } else {
-        action_->setText(detail::ToQt(caption_));
     }
 }
 
@@ -72,7 +60,7 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
     }
 }
 
-TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner) {}
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), peer_(backend::CreatePeer(*this)) {}
 
 TMainMenu::~TMainMenu() {
     while (!items_.empty()) {
@@ -84,35 +72,25 @@ void TMainMenu::Add(TMenuItem* item) {
     if (item->menu_ != nullptr) {
         item->menu_->Remove(item);
     }
-    if (!bar_) {
-        bar_ = std::make_unique<QMenuBar>();
-    }
     item->menu_ = this;
     items_.push_back(item);
-    bar_->addAction(item->Action());
     UpdateAccessKeys();
 }
 
 void TMainMenu::Remove(TMenuItem* item) {
     std::erase(items_, item);
     item->menu_ = nullptr;
-    bar_->removeAction(item->Action());
     UpdateAccessKeys();
-}
-
-void TMainMenu::AttachTo(QWidget* window) {
-    if (!bar_) {
-        bar_ = std::make_unique<QMenuBar>();
-    }
-    bar_->setParent(window);
-    bar_->show();
 }
 
 void TMainMenu::UpdateAccessKeys() {
     std::string taken;
-    for (TMenuItem* item : items_) {
-        item->Action()->setText(detail::ToQt(WithAccessKey(item->Caption(), taken)));
+    std::vector<std::string> texts;
+    texts.reserve(items_.size());
+    for (const TMenuItem* item : items_) {
+        texts.push_back(WithAccessKey(item->Caption(), taken));
     }
+    peer_->SetItems(texts);
 }
 
 } // namespace vcl

@@ -5,14 +5,11 @@
 // letter A to Z (compared in upper case) and that no earlier item has taken.
 
 #include "vcl/Component.h"
+#include "vcl/Peer.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class QAction;
-class QMenuBar;
-class QWidget;
 
 namespace vcl {
 
@@ -20,7 +17,7 @@ class TMainMenu;
 
 class TMenuItem : public TComponent {
 public:
-    explicit TMenuItem(TComponent* AOwner);
+    explicit TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
     ~TMenuItem() override;
 
     const std::string& Caption() const noexcept { return caption_; }
@@ -33,14 +30,12 @@ public:
     void SetProperty(std::string_view name, const TValue& value) override;
     void SetParentComponent(TComponent* parent) override;
 
-    QAction* Action() const noexcept { return action_.get(); }
     // The menu the item is on, if any.
     TMainMenu* Menu() const noexcept { return menu_; }
 
 private:
     friend class TMainMenu;
 
-    std::unique_ptr<QAction> action_;
     TMainMenu* menu_ = nullptr;
     std::string caption_;
 };
@@ -54,15 +49,14 @@ public:
     void Add(TMenuItem* item);
     void Remove(TMenuItem* item);
 
-    // Shows the bar at the top of a form's window.
-    void AttachTo(QWidget* window);
-    QMenuBar* Bar() const noexcept { return bar_.get(); }
-
     // Recomputes the items' access keys (after a caption changed).
     void UpdateAccessKeys();
 
+    // The native bar (for the toolkit's backend; a form shows it).
+    TMenuPeer& Peer() const noexcept { return *peer_; }
+
 private:
-    std::unique_ptr<QMenuBar> bar_;
+    std::unique_ptr<TMenuPeer> peer_;
     std::vector<TMenuItem*> items_;
 };
 

@@ -79,18 +79,6 @@ public:
     virtual void SetChecked(bool checked) = 0;
 };
 
-// A straight line of a bevel, from one pixel to another, both drawn.
-struct TBevelLine {
-    TPoint From;
-    TPoint To;
-    TColor Color;
-};
-
-class TBevelPeer : public TControlPeer {
-public:
-    virtual void SetLines(std::vector<TBevelLine> lines) = 0;
-};
-
 class TMenuPeer {
 public:
     TMenuPeer() = default;
@@ -120,7 +108,8 @@ public:
     virtual void Activate() = 0;
     // The control that has the focus within the window, if any.
     virtual TWinControl* FocusedControl() const = 0;
-    // Device pixels per pixel of the screen the window is on.
+    // Device pixels per pixel of the screen the window is on. The peer tells
+    // the form of a change (TForm::ScreenChanged).
     virtual double PixelRatio() const = 0;
     // Modal: every other window is disabled until EndModal, which gives the
     // activation back to the window that had it.

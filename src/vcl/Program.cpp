@@ -1,7 +1,7 @@
 #include "vcl/Program.h"
 
 #include "vcl/Application.h"
-#include "vcl/qt/QtStart.h"
+#include "vcl/Backend.h"
 
 #include <cstdio>
 #include <exception>
@@ -10,13 +10,11 @@
 namespace vcl {
 
 int RunProgram(int argc, char** argv, void (*block)()) {
-    if (!detail::DisplayConfigured()) {
-        detail::ExitForNoDisplay();
-    }
-    int qtArgc = argc; // Qt keeps a reference to it
+    backend::RequireDisplay();
+    int platformArgc = argc; // the platform may keep a reference to it
     std::unique_ptr<TApplication> application;
     try {
-        application = std::make_unique<TApplication>(qtArgc, argv);
+        application = std::make_unique<TApplication>(platformArgc, argv);
         block();
     } catch (const std::exception& error) {
         if (application == nullptr) {

@@ -1,51 +1,26 @@
 #include "vcl/RadioButton.h"
 
-#include "vcl/qt/ControlWidget.h"
-#include "vcl/qt/QtText.h"
-
-#include <QRadioButton>
+#include "vcl/Backend.h"
 
 namespace vcl {
 
-namespace {
-
-class RadioWidget : public detail::ControlWidget<QRadioButton> {
-public:
-    using ControlWidget::ControlWidget;
-
-protected:
-    // A click checks the button; only a sibling's check unchecks it.
-    void nextCheckState() override {
-        if (!isChecked()) {
-            setChecked(true);
-        }
-    }
-};
-
-QRadioButton& Button(const TRadioButton& radio) {
-    return *static_cast<QRadioButton*>(radio.Widget());
-}
-
-} // namespace
-
-TRadioButton::TRadioButton(TComponent* AOwner)
-    : TWinControl(AOwner, std::make_unique<RadioWidget>(*this)) {
-    auto& button = Button(*this);
-    // Exclusion goes by parent, which Qt's own grouping does not know.
-    button.setAutoExclusive(false);
-    QObject::connect(&button, &QRadioButton::toggled, &button, [this](bool checked) {
-        if (checked) {
-            UncheckSiblings();
-        }
-    });
-}
-
-bool TRadioButton::Checked() const noexcept {
-    return Button(*this).isChecked();
-}
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner, backend::CreatePeer(*this)) {}
 
 void TRadioButton::SetChecked(bool checked) {
-    Button(*this).setChecked(checked);
+    if (checked == checked_) {
+        return;
+    }
+    checked_ = checked;
+    static_cast<TRadioButtonPeer&>(Peer()).SetChecked(checked);
+    // Exclusion goes by parent.
+    if (checked) {
+        UncheckSiblings();
+    }
+}
+
+void TRadioButton::Click() {
+    SetChecked(true); // only a sibling's check unchecks it
+    TWinControl::Click();
 }
 
 void TRadioButton::UncheckSiblings() {
@@ -57,10 +32,6 @@ void TRadioButton::UncheckSiblings() {
             radio->SetChecked(false);
         }
     }
-}
-
-void TRadioButton::CaptionChanged() {
-    Button(*this).setText(detail::ToQt(Caption()));
 }
 
 void TRadioButton::SetProperty(std::string_view name, const TValue& value) {

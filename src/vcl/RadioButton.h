@@ -12,8 +12,10 @@ class TRadioButton : public TWinControl {
 public:
     explicit TRadioButton(TComponent* AOwner);
 
-    bool Checked() const noexcept;
+    bool Checked() const noexcept { return checked_; }
     void SetChecked(bool checked);
+    // A click, Space or the platform's toggle checks the button.
+    void Click() override;
 
     bool TabStop() const noexcept override { return Checked(); }
     // Said by the toolkit: the platform's own button would call a button that
@@ -21,11 +23,10 @@ public:
     TAccessibleRole AccessibleRole() const noexcept override { return arRadioButton; }
     void SetProperty(std::string_view name, const TValue& value) override;
 
-protected:
-    void CaptionChanged() override;
-
 private:
     void UncheckSiblings();
+
+    bool checked_ = false;
 };
 
 } // namespace vcl

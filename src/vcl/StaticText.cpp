@@ -1,14 +1,11 @@
 #include "vcl/StaticText.h"
 
-#include "vcl/qt/PaintText.h"
+#include "vcl/Backend.h"
 
 namespace vcl {
 
-TStaticText::TStaticText(TComponent* AOwner)
-    : TTextControl(AOwner,
-                   std::make_unique<detail::TextWidget<TStaticText, Qt::TextWordWrap>>(*this)) {
-    Widget()->setFocusPolicy(Qt::NoFocus);
-    Widget()->setAutoFillBackground(false);
+TStaticText::TStaticText(TComponent* AOwner) : TTextControl(AOwner, backend::CreatePeer(*this)) {
+    Peer().SetFocusable(false);
     SetTabStop(false);
 }
 

@@ -1,11 +1,5 @@
 #include "vcl/TextControl.h"
 
-#include "vcl/qt/QtAccessibility.h"
-#include "vcl/qt/QtText.h"
-
-#include <QFontMetrics>
-#include <QWidget>
-
 namespace vcl {
 
 template <class Base> void TTextControl<Base>::SetAutoSize(bool autoSize) {
@@ -19,10 +13,8 @@ template <class Base> void TTextControl<Base>::AdjustBounds() {
     }
     // An empty caption is measured as one space, so that the box keeps a
     // visible size.
-    const QFontMetrics metrics(this->Widget()->font());
-    const QString text =
-        this->Caption().empty() ? QStringLiteral(" ") : detail::ToQt(this->Caption());
-    this->SetBounds({this->Left(), this->Top(), metrics.horizontalAdvance(text), metrics.height()});
+    const TSize size = this->Peer().TextExtent(this->Caption().empty() ? " " : this->Caption());
+    this->SetBounds({this->Left(), this->Top(), size.Width, size.Height});
 }
 
 template <class Base>
@@ -36,8 +28,7 @@ void TTextControl<Base>::SetProperty(std::string_view name, const TValue& value)
 
 template <class Base> void TTextControl<Base>::CaptionChanged() {
     AdjustBounds();
-    this->Widget()->update();
-    detail::AccessibleNameChanged(*this->Widget());
+    Base::CaptionChanged();
 }
 
 template class TTextControl<TControl>;

@@ -19,6 +19,7 @@ public:
 
     void SetProperty(std::string_view name, const TValue& value) override;
     void Loaded() override { AdjustBounds(); }
+    void ShownFontChanged() override { AdjustBounds(); }
 
 protected:
     using Base::Base;

@@ -1,14 +1,13 @@
 #include "vcl/WinControl.h"
 
-#include <QWidget>
-
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
-TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> widget)
-    : TControl(AOwner, std::move(widget)) {
-    Widget()->setFocusPolicy(Qt::StrongFocus);
+TWinControl::TWinControl(TComponent* AOwner, std::unique_ptr<TControlPeer> peer)
+    : TControl(AOwner, std::move(peer)) {
+    Peer().SetFocusable(true);
 }
 
 TWinControl::~TWinControl() {
@@ -62,11 +61,11 @@ bool TWinControl::CanFocus() const noexcept {
 }
 
 bool TWinControl::Focused() const noexcept {
-    return Widget()->hasFocus();
+    return Peer().Focused();
 }
 
 void TWinControl::SetFocus(bool byKeyboard) {
-    Widget()->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::MouseFocusReason);
+    Peer().SetFocus(byKeyboard);
 }
 
 void TWinControl::SetProperty(std::string_view name, const TValue& value) {

@@ -46,11 +46,8 @@ public:
     bool IsWindowed() const noexcept override { return true; }
     void SetProperty(std::string_view name, const TValue& value) override;
 
-    // Where the children's widgets go, with the client area's origin.
-    virtual QWidget* ClientWidget() const noexcept { return Widget(); }
-
 protected:
-    TWinControl(TComponent* AOwner, std::unique_ptr<QWidget> widget);
+    TWinControl(TComponent* AOwner, std::unique_ptr<TControlPeer> peer);
 
 private:
     friend class TControl;

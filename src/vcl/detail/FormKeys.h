@@ -1,9 +1,10 @@
 #pragma once
 
 // The form's share of the keyboard: a key the focused control does not use
-// itself goes to its form (Enter, Escape, the arrow keys).
+// itself goes to its form (Enter, Escape, the arrow keys). The backend calls
+// it, through the event trap, for every key pressed on a form's controls.
 
-class QKeyEvent;
+#include "vcl/Keys.h"
 
 namespace vcl {
 class TForm;
@@ -12,7 +13,8 @@ class TWinControl;
 
 namespace vcl::detail {
 
-// True when the form consumed the key.
-bool FormKeyPress(TForm& form, TWinControl* focused, const QKeyEvent& event);
+// True when the form consumed the key. `shift` holds only Shift, Ctrl, Alt
+// and Meta (the keypad is no modifier).
+bool FormKeyPress(TForm& form, TWinControl* focused, TKey key, TShiftState shift);
 
 } // namespace vcl::detail

@@ -3,7 +3,6 @@
 // The push button behind TButton: its click goes to the control. Enter is the
 // form's to handle, never the button's own.
 
-#include "vcl/Button.h"
 #include "vcl/qt/ControlWidget.h"
 
 #include <QPushButton>
@@ -12,7 +11,14 @@ namespace vcl::detail {
 
 class ButtonWidget : public ControlWidget<QPushButton> {
 public:
-    explicit ButtonWidget(TButton& button);
+    explicit ButtonWidget(TControl& button) : ControlWidget(button) {
+        setAutoDefault(false);
+        QObject::connect(this, &QPushButton::clicked, this, [this] {
+            if (TControl* control = Control()) {
+                Guarded([control] { control->Click(); });
+            }
+        });
+    }
 };
 
 } // namespace vcl::detail

@@ -24,22 +24,25 @@ inline void PaintText(QWidget& widget, std::string_view text, int flags) {
 }
 
 // The widget of a text control (TLabel, TStaticText): it paints the caption
-// with `Flags` and fits the control to it again when its font changes.
-template <class TextControl, int Flags> class TextWidget : public ControlWidget<QWidget> {
+// with `Flags` and tells the control when its font changes, so that it fits
+// itself to it again.
+template <int Flags> class TextWidget : public ControlWidget<QWidget> {
 public:
-    using ControlWidget::ControlWidget;
+    explicit TextWidget(TControl& control) : ControlWidget(control) {
+        setAutoFillBackground(false);
+    }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        const auto* control = As<TextControl>();
+        const TControl* control = Control();
         PaintText(*this, control != nullptr ? control->Caption() : std::string_view{}, Flags);
     }
 
     void changeEvent(QEvent* event) override {
         ControlWidget::changeEvent(event);
-        if (auto* control = As<TextControl>();
+        if (TControl* control = Control();
             control != nullptr && event->type() == QEvent::FontChange) {
-            control->AdjustBounds();
+            Guarded([control] { control->ShownFontChanged(); });
         }
     }
 };

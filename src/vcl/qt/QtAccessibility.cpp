@@ -1,8 +1,8 @@
 #include "vcl/qt/QtAccessibility.h"
 
 #include "vcl/Control.h"
-#include "vcl/qt/ControlWidget.h"
 #include "vcl/detail/EventTrap.h"
+#include "vcl/qt/ControlWidget.h"
 #include "vcl/qt/QtText.h"
 
 #include <QAbstractButton>

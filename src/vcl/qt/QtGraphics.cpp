@@ -1,7 +1,7 @@
-#include "vcl/Graphics.h"
-
-#include "vcl/qt/DesignFonts.h"
 #include "vcl/qt/QtGraphics.h"
+
+#include "vcl/Graphics.h"
+#include "vcl/qt/DesignFonts.h"
 #include "vcl/qt/QtText.h"
 
 #include <QApplication>

@@ -1,0 +1,322 @@
+// The Qt peers of the controls on a form.
+
+#include "vcl/Backend.h"
+#include "vcl/Bevel.h"
+#include "vcl/BitBtn.h"
+#include "vcl/Edit.h"
+#include "vcl/GroupBox.h"
+#include "vcl/Label.h"
+#include "vcl/RadioButton.h"
+#include "vcl/StaticText.h"
+#include "vcl/qt/ButtonWidget.h"
+#include "vcl/qt/PaintText.h"
+#include "vcl/qt/QtAccessibility.h"
+#include "vcl/qt/QtPeer.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <cmath>
+#include <limits>
+
+namespace vcl::backend {
+
+namespace {
+
+using detail::ControlWidget;
+using detail::Guarded;
+using qt::QtPeer;
+
+// --- Edit -------------------------------------------------------------------
+
+class EditPeer : public QtPeer<TEditPeer, ControlWidget<QLineEdit>> {
+public:
+    explicit EditPeer(TEdit& edit) : QtPeer(edit) {
+        QLineEdit& line = Native();
+        // No limit on the length of the text: Qt's default cuts it at 32767.
+        line.setMaxLength(std::numeric_limits<int>::max());
+        QPalette palette = line.palette();
+        palette.setColor(QPalette::Base, detail::ToQt(clWindow));
+        line.setPalette(palette);
+        QObject::connect(&line, &QLineEdit::textChanged, &line,
+                         [&edit] { Guarded([&edit] { edit.TextChanged(); }); });
+    }
+
+    std::string Text() const override { return detail::FromQt(Native().text()); }
+    void SetText(std::string_view text) override { Native().setText(detail::ToQt(text)); }
+    void SetReadOnly(bool readOnly) override { Native().setReadOnly(readOnly); }
+};
+
+// --- Buttons ----------------------------------------------------------------
+
+template <class Interface, class W> class PushButtonPeer : public QtPeer<Interface, W> {
+public:
+    using QtPeer<Interface, W>::QtPeer;
+
+    void SetCaption(std::string_view caption) override {
+        this->Native().setText(detail::ToQt(caption));
+    }
+    void SetDefault(bool isDefault) override { this->Native().setDefault(isDefault); }
+};
+
+QRect ToRect(const TBounds& bounds) {
+    return {bounds.Left, bounds.Top, bounds.Width, bounds.Height};
+}
+
+class BitBtnWidget : public detail::ButtonWidget {
+public:
+    explicit BitBtnWidget(TBitBtn& button) : ButtonWidget(button) {}
+
+    void SetGlyph(const char* const* xpm) {
+        QImage image = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
+        const QRgb transparent = image.pixel(0, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == transparent) {
+                    image.setPixel(x, y, qRgba(0, 0, 0, 0));
+                }
+            }
+        }
+        picture_ = image;
+        glyphSize_ = image.size();
+        glyphRatio_ = 0;
+        update();
+    }
+    QSize GlyphSize() const { return glyphSize_; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const auto* button = As<TBitBtn>();
+        if (button == nullptr) {
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+        auto [glyphBounds, captionBounds] = button->GlyphLayout();
+        QRect glyphRect = ToRect(glyphBounds);
+        QRect captionRect = ToRect(captionBounds);
+        if (isDown()) {
+            glyphRect.translate(1, 1);
+            captionRect.translate(1, 1);
+        }
+        const bool enabled = isEnabled();
+        if (!picture_.isNull()) {
+            painter.drawPixmap(glyphRect.topLeft(), Glyph(enabled));
+        }
+        const QString caption = detail::ToQt(button->Caption());
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+        if (enabled) {
+            painter.setPen(palette().color(QPalette::ButtonText));
+        } else {
+            // Etched: a highlight one pixel down and right under the shadow.
+            painter.setPen(palette().color(QPalette::Light));
+            painter.drawText(captionRect.translated(1, 1), flags, caption);
+            painter.setPen(palette().color(QPalette::Dark));
+        }
+        painter.drawText(captionRect, flags, caption);
+
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(TBitBtn::kBorder + 2, TBitBtn::kBorder + 2,
+                                         -TBitBtn::kBorder - 2, -TBitBtn::kBorder - 2);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    // The picture at the device's pixel ratio: each of its pixels repeated a
+    // whole number of times, then, where the ratio is not whole, smoothed
+    // down to the size asked for, so that its pixels keep one size. Greyed
+    // as the style greys an icon.
+    const QPixmap& Glyph(bool enabled) {
+        const qreal ratio = devicePixelRatioF();
+        if (ratio != glyphRatio_) {
+            glyphRatio_ = ratio;
+            QImage scaled = picture_;
+            if (ratio != 1) {
+                const int whole = static_cast<int>(std::ceil(ratio));
+                scaled = picture_.scaled(picture_.size() * whole);
+                const QSize size = (QSizeF(picture_.size()) * ratio).toSize();
+                if (scaled.size() != size) {
+                    scaled = scaled.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                }
+            }
+            normal_ = QPixmap::fromImage(scaled);
+            normal_.setDevicePixelRatio(ratio);
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            disabled_ =
+                QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal_, &option);
+            disabled_.setDevicePixelRatio(ratio);
+        }
+        return enabled ? normal_ : disabled_;
+    }
+
+    QImage picture_;
+    QSize glyphSize_{16, 16};
+    qreal glyphRatio_ = 0;
+    QPixmap normal_;
+    QPixmap disabled_;
+};
+
+class BitBtnPeer : public PushButtonPeer<TBitBtnPeer, BitBtnWidget> {
+public:
+    using PushButtonPeer::PushButtonPeer;
+
+    void SetGlyph(const TXpmImage& glyph) override { Native().SetGlyph(glyph.Data); }
+    TSize GlyphSize() const override {
+        const QSize size = Native().GlyphSize();
+        return {size.width(), size.height()};
+    }
+};
+
+// --- Radio button -----------------------------------------------------------
+
+class RadioWidget : public ControlWidget<QRadioButton> {
+public:
+    explicit RadioWidget(TRadioButton& radio) : ControlWidget(radio) {
+        // Exclusion goes by parent, which Qt's own grouping does not know.
+        setAutoExclusive(false);
+    }
+
+protected:
+    // A click or Space goes to the control, which checks the button; only
+    // the control changes the checked state.
+    void nextCheckState() override {
+        if (TControl* control = Control()) {
+            Guarded([control] { control->Click(); });
+        }
+    }
+};
+
+class RadioButtonPeer : public QtPeer<TRadioButtonPeer, RadioWidget> {
+public:
+    using QtPeer::QtPeer;
+
+    void SetCaption(std::string_view caption) override { Native().setText(detail::ToQt(caption)); }
+    void SetChecked(bool checked) override { Native().setChecked(checked); }
+};
+
+// --- Group box --------------------------------------------------------------
+
+class GroupBoxPeer : public QtPeer<TControlPeer, ControlWidget<QGroupBox>> {
+public:
+    using QtPeer::QtPeer;
+
+    void SetCaption(std::string_view caption) override { Native().setTitle(detail::ToQt(caption)); }
+};
+
+// --- Texts ------------------------------------------------------------------
+
+class LabelWidget : public detail::TextWidget<Qt::TextSingleLine> {
+public:
+    using TextWidget::TextWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { Report(event, false, true); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { Report(event, true, true); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Report(event, false, false); }
+
+private:
+    void Report(QMouseEvent* event, bool doubleClick, bool down) {
+        TControl* label = Control();
+        if (label == nullptr) {
+            return;
+        }
+        const TMouseButton button = event->button() == Qt::LeftButton    ? mbLeft
+                                    : event->button() == Qt::RightButton ? mbRight
+                                                                         : mbMiddle;
+        const QPoint at = event->position().toPoint();
+        Guarded([=] {
+            if (down) {
+                label->MouseDown(button, {at.x(), at.y()}, doubleClick);
+            } else {
+                label->MouseUp(button, {at.x(), at.y()});
+            }
+        });
+    }
+};
+
+// A text control's widget paints the control's caption: a new caption is
+// repainted and announced to assistive technology as the new name.
+template <class W> class TextPeer : public QtPeer<TControlPeer, W> {
+public:
+    using QtPeer<TControlPeer, W>::QtPeer;
+
+    void SetCaption(std::string_view /*caption*/) override {
+        this->Native().update();
+        detail::AccessibleNameChanged(this->Native());
+    }
+};
+
+// --- Bevel ------------------------------------------------------------------
+
+class BevelWidget : public ControlWidget<QWidget> {
+public:
+    explicit BevelWidget(TBevel& bevel) : ControlWidget(bevel) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const auto* bevel = As<TBevel>();
+        if (bevel == nullptr) {
+            return;
+        }
+        QPainter painter(this);
+        for (const TBevelLine& line : bevel->Lines()) {
+            painter.setPen(detail::ToQt(line.Color));
+            painter.drawLine(line.From.X, line.From.Y, line.To.X, line.To.Y);
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<TEditPeer> CreatePeer(TEdit& edit) {
+    return std::make_unique<EditPeer>(edit);
+}
+
+std::unique_ptr<TButtonPeer> CreatePeer(TButton& button) {
+    return std::make_unique<PushButtonPeer<TButtonPeer, detail::ButtonWidget>>(button);
+}
+
+std::unique_ptr<TBitBtnPeer> CreatePeer(TBitBtn& button) {
+    return std::make_unique<BitBtnPeer>(button);
+}
+
+std::unique_ptr<TRadioButtonPeer> CreatePeer(TRadioButton& radio) {
+    return std::make_unique<RadioButtonPeer>(radio);
+}
+
+std::unique_ptr<TControlPeer> CreatePeer(TGroupBox& box) {
+    return std::make_unique<GroupBoxPeer>(box);
+}
+
+std::unique_ptr<TControlPeer> CreatePeer(TLabel& label) {
+    return std::make_unique<TextPeer<LabelWidget>>(label);
+}
+
+std::unique_ptr<TControlPeer> CreatePeer(TStaticText& text) {
+    return std::make_unique<TextPeer<detail::TextWidget<Qt::TextWordWrap>>>(text);
+}
+
+std::unique_ptr<TControlPeer> CreatePeer(TBevel& bevel) {
+    return std::make_unique<QtPeer<TControlPeer, BevelWidget>>(bevel);
+}
+
+} // namespace vcl::backend
