@@ -1,28 +1,13 @@
 #include "app/RUrllabel.h"
 
 #include "rtl/Exception.h"
+#include "vcl/Properties.h"
 #include "vcl/ShellOpen.h"
 #include "vcl/ShowMessage.h"
 
 #include <utility>
 
 namespace {
-
-// Writes a stored value through the property's own write routine.
-struct TPublishedProperty {
-    std::string_view Name;
-    void (*Write)(TRUrllabel& label, const vcl::TValue& value, std::string_view name);
-};
-
-template <class T, auto Setter>
-void Write(TRUrllabel& label, const vcl::TValue& value, std::string_view name) {
-    (label.*Setter)(vcl::ValueAs<T>(value, name));
-}
-
-template <auto Event>
-void WriteEvent(TRUrllabel& label, const vcl::TValue& value, std::string_view name) {
-    label.*Event = vcl::ValueAs<vcl::TNotifyEvent>(value, name);
-}
 
 void WriteUrlType(TRUrllabel& label, const vcl::TValue& value, std::string_view name) {
     const int kind = vcl::ValueAs<int>(value, name);
@@ -32,15 +17,16 @@ void WriteUrlType(TRUrllabel& label, const vcl::TValue& value, std::string_view 
     label.SetUrlType(static_cast<TUrlType>(kind));
 }
 
-constexpr TPublishedProperty kPublished[] = {
-    {"OnMouseEnter", WriteEvent<&TRUrllabel::OnMouseEnter>},
-    {"OnMouseLeave", WriteEvent<&TRUrllabel::OnMouseLeave>},
-    {"DetectMouse", Write<bool, &TRUrllabel::SetDetectMouse>},
+// The published properties, each written through its own write routine.
+constexpr vcl::TProperty<TRUrllabel> kPublished[] = {
+    {"OnMouseEnter", vcl::WriteEvent<&TRUrllabel::OnMouseEnter>},
+    {"OnMouseLeave", vcl::WriteEvent<&TRUrllabel::OnMouseLeave>},
+    {"DetectMouse", vcl::Write<&TRUrllabel::SetDetectMouse>},
     {"UrlType", WriteUrlType},
-    {"URL", Write<std::string, &TRUrllabel::SetURL>},
-    {"CustomUrlType", Write<std::string, &TRUrllabel::SetCustomUrlType>},
-    {"ActiveColor", Write<vcl::TColor, &TRUrllabel::SetActiveColor>},
-    {"MailSubject", Write<std::string, &TRUrllabel::SetMailSubject>},
+    {"URL", vcl::Write<&TRUrllabel::SetURL>},
+    {"CustomUrlType", vcl::Write<&TRUrllabel::SetCustomUrlType>},
+    {"ActiveColor", vcl::Write<&TRUrllabel::SetActiveColor>},
+    {"MailSubject", vcl::Write<&TRUrllabel::SetMailSubject>},
 };
 
 } // namespace
@@ -109,13 +95,9 @@ void TRUrllabel::Click() {
 }
 
 void TRUrllabel::SetProperty(std::string_view name, const vcl::TValue& value) {
-    for (const TPublishedProperty& property : kPublished) {
-        if (property.Name == name) {
-            property.Write(*this, value, name);
-            return;
-        }
+    if (!vcl::WriteProperty(kPublished, *this, name, value)) {
+        TLabel::SetProperty(name, value);
     }
-    TLabel::SetProperty(name, value);
 }
 
 void TRUrllabel::SetFontColor(vcl::TColor color) {

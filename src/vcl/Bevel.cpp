@@ -1,6 +1,7 @@
 #include "vcl/Bevel.h"
 
 #include "vcl/Backend.h"
+#include "vcl/Properties.h"
 
 namespace vcl {
 
@@ -44,11 +45,11 @@ std::vector<TBevelLine> TBevel::Lines() const {
 }
 
 void TBevel::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "Shape") {
-        SetShape(static_cast<TBevelShape>(ValueAs<int>(value, name)));
-    } else if (name == "Style") {
-        SetStyle(static_cast<TBevelStyle>(ValueAs<int>(value, name)));
-    } else {
+    static constexpr TProperty<TBevel> kProperties[] = {
+        {"Shape", WriteEnum<&TBevel::SetShape>},
+        {"Style", WriteEnum<&TBevel::SetStyle>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TControl::SetProperty(name, value);
     }
 }

@@ -1,6 +1,7 @@
 #include "vcl/BitBtn.h"
 
 #include "vcl/Backend.h"
+#include "vcl/Properties.h"
 
 namespace vcl {
 
@@ -24,9 +25,10 @@ TBitBtn::TGlyphLayout TBitBtn::GlyphLayout() const {
 }
 
 void TBitBtn::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "Glyph") {
-        SetGlyph(ValueAs<TXpmImage>(value, name));
-    } else {
+    static constexpr TProperty<TBitBtn> kProperties[] = {
+        {"Glyph", Write<&TBitBtn::SetGlyph>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TButton::SetProperty(name, value);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "vcl/Backend.h"
 #include "vcl/Form.h"
+#include "vcl/Properties.h"
 
 #include <utility>
 
@@ -27,13 +28,12 @@ void TButton::Click() {
 }
 
 void TButton::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "Default") {
-        SetDefault(ValueAs<bool>(value, name));
-    } else if (name == "Cancel") {
-        SetCancel(ValueAs<bool>(value, name));
-    } else if (name == "ModalResult") {
-        SetModalResult(ValueAs<int>(value, name));
-    } else {
+    static constexpr TProperty<TButton> kProperties[] = {
+        {"Default", Write<&TButton::SetDefault>},
+        {"Cancel", Write<&TButton::SetCancel>},
+        {"ModalResult", Write<&TButton::SetModalResult>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TWinControl::SetProperty(name, value);
     }
 }

@@ -1,6 +1,7 @@
 #include "vcl/Component.h"
 
 #include "rtl/Exception.h"
+#include "vcl/Properties.h"
 
 #include <algorithm>
 
@@ -48,11 +49,12 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "Name") {
-        SetName(ValueAs<std::string>(value, name));
-        return;
+    static constexpr TProperty<TComponent> kProperties[] = {
+        {"Name", Write<&TComponent::SetName>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
+        UnknownProperty(ClassName(), name);
     }
-    UnknownProperty(ClassName(), name);
 }
 
 void TComponent::SetParentComponent(TComponent* /*parent*/) {}

@@ -1,10 +1,23 @@
 #include "vcl/Control.h"
 
+#include "vcl/Properties.h"
 #include "vcl/WinControl.h"
 
 #include <utility>
 
 namespace vcl {
+
+namespace {
+
+// A layout gives the place edge by edge.
+template <int TBounds::*Edge>
+void WriteEdge(TControl& control, const TValue& value, std::string_view name) {
+    TBounds bounds = control.Bounds();
+    bounds.*Edge = ValueAs<int>(value, name);
+    control.SetBounds(bounds);
+}
+
+} // namespace
 
 TControl::TControl(TComponent* AOwner, std::unique_ptr<TControlPeer> peer)
     : TComponent(AOwner), peer_(std::move(peer)) {}
@@ -124,34 +137,15 @@ void TControl::Click() {
 }
 
 void TControl::SetProperty(std::string_view name, const TValue& value) {
-    static constexpr std::pair<std::string_view, int TBounds::*> kEdges[] = {
-        {"Left", &TBounds::Left},
-        {"Top", &TBounds::Top},
-        {"Width", &TBounds::Width},
-        {"Height", &TBounds::Height}};
-    for (const auto& [edge, field] : kEdges) {
-        if (name == edge) {
-            TBounds bounds = bounds_;
-            bounds.*field = ValueAs<int>(value, name);
-            SetBounds(bounds);
-            return;
-        }
-    }
-    if (name == "Caption") {
-        SetCaption(ValueAs<std::string>(value, name));
-    } else if (name == "Visible") {
-        SetVisible(ValueAs<bool>(value, name));
-    } else if (name == "Enabled") {
-        SetEnabled(ValueAs<bool>(value, name));
-    } else if (name == "Font") {
-        SetFont(ValueAs<TFont>(value, name));
-    } else if (name == "Color") {
-        SetColor(ValueAs<TColor>(value, name));
-    } else if (name == "Cursor") {
-        SetCursor(ValueAs<TCursor>(value, name));
-    } else if (name == "OnClick") {
-        OnClick = ValueAs<TNotifyEvent>(value, name);
-    } else {
+    static constexpr TProperty<TControl> kProperties[] = {
+        {"Left", WriteEdge<&TBounds::Left>},         {"Top", WriteEdge<&TBounds::Top>},
+        {"Width", WriteEdge<&TBounds::Width>},       {"Height", WriteEdge<&TBounds::Height>},
+        {"Caption", Write<&TControl::SetCaption>},   {"Visible", Write<&TControl::SetVisible>},
+        {"Enabled", Write<&TControl::SetEnabled>},   {"Font", Write<&TControl::SetFont>},
+        {"Color", Write<&TControl::SetColor>},       {"Cursor", Write<&TControl::SetCursor>},
+        {"OnClick", WriteEvent<&TControl::OnClick>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TComponent::SetProperty(name, value);
     }
 }

@@ -1,6 +1,7 @@
 #include "vcl/Edit.h"
 
 #include "vcl/Backend.h"
+#include "vcl/Properties.h"
 
 namespace vcl {
 
@@ -40,13 +41,12 @@ void TEdit::Loaded() {
 }
 
 void TEdit::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "Text") {
-        SetText(ValueAs<std::string>(value, name));
-    } else if (name == "ReadOnly") {
-        SetReadOnly(ValueAs<bool>(value, name));
-    } else if (name == "OnChange") {
-        OnChange = ValueAs<TNotifyEvent>(value, name);
-    } else {
+    static constexpr TProperty<TEdit> kProperties[] = {
+        {"Text", Write<&TEdit::SetText>},
+        {"ReadOnly", Write<&TEdit::SetReadOnly>},
+        {"OnChange", WriteEvent<&TEdit::OnChange>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TWinControl::SetProperty(name, value);
     }
 }

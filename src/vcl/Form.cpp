@@ -5,6 +5,7 @@
 #include "vcl/Backend.h"
 #include "vcl/Button.h"
 #include "vcl/Menus.h"
+#include "vcl/Properties.h"
 #include "vcl/Resources.h"
 
 namespace vcl {
@@ -251,17 +252,24 @@ void TForm::SetModalResult(int result) {
 }
 
 void TForm::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "ClientWidth") {
-        SetClientSize(ValueAs<int>(value, name), clientHeight_);
-    } else if (name == "ClientHeight") {
-        SetClientSize(clientWidth_, ValueAs<int>(value, name));
-    } else if (name == "Menu") {
-        menuName_ = ValueAs<std::string>(value, name);
-    } else if (name == "BorderStyle") {
-        SetBorderStyle(static_cast<TFormBorderStyle>(ValueAs<int>(value, name)));
-    } else if (name == "BorderIcons") {
-        SetBorderIcons(ValueAs<int>(value, name));
-    } else {
+    static constexpr TProperty<TForm> kProperties[] = {
+        {"ClientWidth",
+         [](TForm& form, const TValue& stored, std::string_view property) {
+             form.SetClientSize(ValueAs<int>(stored, property), form.clientHeight_);
+         }},
+        {"ClientHeight",
+         [](TForm& form, const TValue& stored, std::string_view property) {
+             form.SetClientSize(form.clientWidth_, ValueAs<int>(stored, property));
+         }},
+        // The menu is found by name once every component exists (Loaded).
+        {"Menu",
+         [](TForm& form, const TValue& stored, std::string_view property) {
+             form.menuName_ = ValueAs<std::string>(stored, property);
+         }},
+        {"BorderStyle", WriteEnum<&TForm::SetBorderStyle>},
+        {"BorderIcons", Write<&TForm::SetBorderIcons>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TWinControl::SetProperty(name, value);
     }
 }

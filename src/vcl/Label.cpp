@@ -1,6 +1,7 @@
 #include "vcl/Label.h"
 
 #include "vcl/Backend.h"
+#include "vcl/Properties.h"
 
 namespace vcl {
 
@@ -20,9 +21,10 @@ void TLabel::MouseUp(TMouseButton button, TPoint at) {
 }
 
 void TLabel::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "AccessibleRole") {
-        SetAccessibleRole(static_cast<TAccessibleRole>(ValueAs<int>(value, name)));
-    } else {
+    static constexpr TProperty<TLabel> kProperties[] = {
+        {"AccessibleRole", WriteEnum<&TLabel::SetAccessibleRole>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TTextControl::SetProperty(name, value);
     }
 }

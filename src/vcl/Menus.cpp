@@ -1,6 +1,7 @@
 #include "vcl/Menus.h"
 
 #include "vcl/Backend.h"
+#include "vcl/Properties.h"
 
 #include <algorithm>
 
@@ -45,11 +46,11 @@ void TMenuItem::Click() {
 }
 
 void TMenuItem::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "Caption") {
-        SetCaption(ValueAs<std::string>(value, name));
-    } else if (name == "OnClick") {
-        OnClick = ValueAs<TNotifyEvent>(value, name);
-    } else {
+    static constexpr TProperty<TMenuItem> kProperties[] = {
+        {"Caption", Write<&TMenuItem::SetCaption>},
+        {"OnClick", WriteEvent<&TMenuItem::OnClick>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TComponent::SetProperty(name, value);
     }
 }

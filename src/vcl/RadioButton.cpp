@@ -1,6 +1,7 @@
 #include "vcl/RadioButton.h"
 
 #include "vcl/Backend.h"
+#include "vcl/Properties.h"
 
 namespace vcl {
 
@@ -35,9 +36,10 @@ void TRadioButton::UncheckSiblings() {
 }
 
 void TRadioButton::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "Checked") {
-        SetChecked(ValueAs<bool>(value, name));
-    } else {
+    static constexpr TProperty<TRadioButton> kProperties[] = {
+        {"Checked", Write<&TRadioButton::SetChecked>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TWinControl::SetProperty(name, value);
     }
 }

@@ -1,5 +1,7 @@
 #include "vcl/TextControl.h"
 
+#include "vcl/Properties.h"
+
 namespace vcl {
 
 template <class Base> void TTextControl<Base>::SetAutoSize(bool autoSize) {
@@ -19,9 +21,10 @@ template <class Base> void TTextControl<Base>::AdjustBounds() {
 
 template <class Base>
 void TTextControl<Base>::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "AutoSize") {
-        SetAutoSize(ValueAs<bool>(value, name));
-    } else {
+    static constexpr TProperty<TTextControl<Base>> kProperties[] = {
+        {"AutoSize", Write<&TTextControl<Base>::SetAutoSize>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         Base::SetProperty(name, value);
     }
 }

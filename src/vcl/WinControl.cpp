@@ -1,5 +1,7 @@
 #include "vcl/WinControl.h"
 
+#include "vcl/Properties.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -69,11 +71,11 @@ void TWinControl::SetFocus(bool byKeyboard) {
 }
 
 void TWinControl::SetProperty(std::string_view name, const TValue& value) {
-    if (name == "TabOrder") {
-        SetTabOrder(ValueAs<int>(value, name));
-    } else if (name == "TabStop") {
-        SetTabStop(ValueAs<bool>(value, name));
-    } else {
+    static constexpr TProperty<TWinControl> kProperties[] = {
+        {"TabOrder", Write<&TWinControl::SetTabOrder>},
+        {"TabStop", Write<&TWinControl::SetTabStop>},
+    };
+    if (!WriteProperty(kProperties, *this, name, value)) {
         TControl::SetProperty(name, value);
     }
 }
