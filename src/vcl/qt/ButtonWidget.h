@@ -7,7 +7,7 @@
 
 #include <QPushButton>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 class ButtonWidget : public ControlWidget<QPushButton> {
 public:
@@ -15,10 +15,10 @@ public:
         setAutoDefault(false);
         QObject::connect(this, &QPushButton::clicked, this, [this] {
             if (TControl* control = Control()) {
-                Guarded([control] { control->Click(); });
+                detail::Guarded([control] { control->Click(); });
             }
         });
     }
 };
 
-} // namespace vcl::detail
+} // namespace vcl::qt

@@ -33,8 +33,8 @@ namespace vcl::backend {
 
 namespace {
 
-using detail::ControlWidget;
 using detail::Guarded;
+using qt::ControlWidget;
 using qt::QtPeer;
 
 // --- Edit -------------------------------------------------------------------
@@ -46,14 +46,14 @@ public:
         // No limit on the length of the text: Qt's default cuts it at 32767.
         line.setMaxLength(std::numeric_limits<int>::max());
         QPalette palette = line.palette();
-        palette.setColor(QPalette::Base, detail::ToQt(clWindow));
+        palette.setColor(QPalette::Base, qt::ToQt(clWindow));
         line.setPalette(palette);
         QObject::connect(&line, &QLineEdit::textChanged, &line,
-                         [&edit] { Guarded([&edit] { edit.TextChanged(); }); });
+                         [&edit] { detail::Guarded([&edit] { edit.TextChanged(); }); });
     }
 
-    std::string Text() const override { return detail::FromQt(Native().text()); }
-    void SetText(std::string_view text) override { Native().setText(detail::ToQt(text)); }
+    std::string Text() const override { return qt::FromQt(Native().text()); }
+    void SetText(std::string_view text) override { Native().setText(qt::ToQt(text)); }
     void SetReadOnly(bool readOnly) override { Native().setReadOnly(readOnly); }
 };
 
@@ -64,7 +64,7 @@ public:
     using QtPeer<Interface, W>::QtPeer;
 
     void SetCaption(std::string_view caption) override {
-        this->Native().setText(detail::ToQt(caption));
+        this->Native().setText(qt::ToQt(caption));
     }
     void SetDefault(bool isDefault) override { this->Native().setDefault(isDefault); }
 };
@@ -73,7 +73,7 @@ QRect ToRect(const TBounds& bounds) {
     return {bounds.Left, bounds.Top, bounds.Width, bounds.Height};
 }
 
-class BitBtnWidget : public detail::ButtonWidget {
+class BitBtnWidget : public qt::ButtonWidget {
 public:
     explicit BitBtnWidget(TBitBtn& button) : ButtonWidget(button) {}
 
@@ -116,7 +116,7 @@ protected:
         if (!picture_.isNull()) {
             painter.drawPixmap(glyphRect.topLeft(), Glyph(enabled));
         }
-        const QString caption = detail::ToQt(button->Caption());
+        const QString caption = qt::ToQt(button->Caption());
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
         if (enabled) {
             painter.setPen(palette().color(QPalette::ButtonText));
@@ -207,7 +207,7 @@ class RadioButtonPeer : public QtPeer<TRadioButtonPeer, RadioWidget> {
 public:
     using QtPeer::QtPeer;
 
-    void SetCaption(std::string_view caption) override { Native().setText(detail::ToQt(caption)); }
+    void SetCaption(std::string_view caption) override { Native().setText(qt::ToQt(caption)); }
     void SetChecked(bool checked) override { Native().setChecked(checked); }
 };
 
@@ -217,12 +217,12 @@ class GroupBoxPeer : public QtPeer<TControlPeer, ControlWidget<QGroupBox>> {
 public:
     using QtPeer::QtPeer;
 
-    void SetCaption(std::string_view caption) override { Native().setTitle(detail::ToQt(caption)); }
+    void SetCaption(std::string_view caption) override { Native().setTitle(qt::ToQt(caption)); }
 };
 
 // --- Texts ------------------------------------------------------------------
 
-class LabelWidget : public detail::TextWidget<Qt::TextSingleLine> {
+class LabelWidget : public qt::TextWidget<Qt::TextSingleLine> {
 public:
     using TextWidget::TextWidget;
 
@@ -259,7 +259,7 @@ public:
 
     void SetCaption(std::string_view /*caption*/) override {
         this->Native().update();
-        detail::AccessibleNameChanged(this->Native());
+        qt::AccessibleNameChanged(this->Native());
     }
 };
 
@@ -279,7 +279,7 @@ protected:
         }
         QPainter painter(this);
         for (const TBevelLine& line : bevel->Lines()) {
-            painter.setPen(detail::ToQt(line.Color));
+            painter.setPen(qt::ToQt(line.Color));
             painter.drawLine(line.From.X, line.From.Y, line.To.X, line.To.Y);
         }
     }
@@ -292,7 +292,7 @@ std::unique_ptr<TEditPeer> CreatePeer(TEdit& edit) {
 }
 
 std::unique_ptr<TButtonPeer> CreatePeer(TButton& button) {
-    return std::make_unique<PushButtonPeer<TButtonPeer, detail::ButtonWidget>>(button);
+    return std::make_unique<PushButtonPeer<TButtonPeer, qt::ButtonWidget>>(button);
 }
 
 std::unique_ptr<TBitBtnPeer> CreatePeer(TBitBtn& button) {
@@ -312,7 +312,7 @@ std::unique_ptr<TControlPeer> CreatePeer(TLabel& label) {
 }
 
 std::unique_ptr<TControlPeer> CreatePeer(TStaticText& text) {
-    return std::make_unique<TextPeer<detail::TextWidget<Qt::TextWordWrap>>>(text);
+    return std::make_unique<TextPeer<qt::TextWidget<Qt::TextWordWrap>>>(text);
 }
 
 std::unique_ptr<TControlPeer> CreatePeer(TBevel& bevel) {

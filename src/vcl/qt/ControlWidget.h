@@ -10,7 +10,7 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 class ControlLink {
 public:
@@ -46,15 +46,15 @@ protected:
     void enterEvent(QEnterEvent* event) override {
         Widget::enterEvent(event);
         if (TControl* control = Control()) {
-            Guarded([control] { control->MouseEnter(); });
+            detail::Guarded([control] { control->MouseEnter(); });
         }
     }
     void leaveEvent(QEvent* event) override {
         Widget::leaveEvent(event);
         if (TControl* control = Control()) {
-            Guarded([control] { control->MouseLeave(); });
+            detail::Guarded([control] { control->MouseLeave(); });
         }
     }
 };
 
-} // namespace vcl::detail
+} // namespace vcl::qt

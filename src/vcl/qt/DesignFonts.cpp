@@ -11,7 +11,7 @@
 #define PALIWEX_FONT_DIR "/usr/share/wine/fonts"
 #endif
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 namespace {
 
@@ -74,4 +74,4 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
     return font;
 }
 
-} // namespace vcl::detail
+} // namespace vcl::qt

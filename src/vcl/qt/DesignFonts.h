@@ -6,7 +6,7 @@
 
 class QFont;
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 void LoadDesignFonts();
 
@@ -16,4 +16,4 @@ void LoadDesignFonts();
 // the same widths, so that every text stays crisp and fits its control.
 QFont ForDevice(QFont font, double devicePixelRatio);
 
-} // namespace vcl::detail
+} // namespace vcl::qt

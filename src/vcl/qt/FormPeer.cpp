@@ -36,7 +36,7 @@ void QtMenuPeer::SetItems(const std::vector<std::string>& texts) {
         actions_.push_back(std::move(action));
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        actions_[i]->setText(detail::ToQt(texts[i]));
+        actions_[i]->setText(qt::ToQt(texts[i]));
     }
 }
 
@@ -46,7 +46,7 @@ namespace backend {
 
 namespace {
 
-class FormWindow : public detail::ControlWidget<QWidget> {
+class FormWindow : public qt::ControlWidget<QWidget> {
 public:
     explicit FormWindow(TForm& form) : ControlWidget(form) { setAutoFillBackground(true); }
 
@@ -103,7 +103,7 @@ public:
     }
 
     void SetCaption(std::string_view caption) override {
-        Native().setWindowTitle(detail::ToQt(caption));
+        Native().setWindowTitle(qt::ToQt(caption));
     }
 
     void SetClientSize(int width, int height) override {
@@ -148,7 +148,7 @@ public:
     void Activate() override { Native().activateWindow(); }
 
     TWinControl* FocusedControl() const override {
-        return dynamic_cast<TWinControl*>(detail::ControlOf(Native().focusWidget()));
+        return dynamic_cast<TWinControl*>(qt::ControlOf(Native().focusWidget()));
     }
 
     double PixelRatio() const override { return Native().devicePixelRatioF(); }

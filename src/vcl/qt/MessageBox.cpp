@@ -1,7 +1,7 @@
-#include "vcl/Form.h"
 #include "vcl/MessageBox.h"
 
 #include "vcl/Backend.h"
+#include "vcl/Form.h"
 #include "vcl/qt/QtText.h"
 #include "vcl/qt/Widgets.h"
 
@@ -69,7 +69,7 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     // with no owner, neither Qt nor every window manager does so.
     const QPointer<QWidget> active = QApplication::activeWindow();
     QWidget* owner = request.Owner != nullptr ? qt::WidgetOf(*request.Owner) : nullptr;
-    QMessageBox box(icon, detail::ToQt(request.Caption), ShownText(detail::ToQt(request.Text)),
+    QMessageBox box(icon, qt::ToQt(request.Caption), ShownText(qt::ToQt(request.Text)),
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

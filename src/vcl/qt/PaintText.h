@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 inline void PaintText(QWidget& widget, std::string_view text, int flags) {
     QPainter painter(&widget);
@@ -42,9 +42,9 @@ protected:
         ControlWidget::changeEvent(event);
         if (TControl* control = Control();
             control != nullptr && event->type() == QEvent::FontChange) {
-            Guarded([control] { control->ShownFontChanged(); });
+            detail::Guarded([control] { control->ShownFontChanged(); });
         }
     }
 };
 
-} // namespace vcl::detail
+} // namespace vcl::qt

@@ -63,7 +63,7 @@ class EventFilter : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            auto* control = dynamic_cast<TWinControl*>(detail::ControlOf(receiver));
+            auto* control = dynamic_cast<TWinControl*>(qt::ControlOf(receiver));
             TForm* form = control != nullptr ? control->Form() : nullptr;
             if (form != nullptr) {
                 const auto& key = *static_cast<QKeyEvent*>(event);
@@ -86,16 +86,14 @@ public:
 
 class QtPlatform : public TPlatform {
 public:
-    QtPlatform(int& argc, char** argv, TApplication& application)
-        : qt_(detail::StartQt(argc, argv)) {
+    QtPlatform(int& argc, char** argv, TApplication& application) : qt_(qt::StartQt(argc, argv)) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
         QApplication::setQuitOnLastWindowClosed(false);
-        detail::InstallAccessibility();
-        detail::LoadDesignFonts();
+        qt::InstallAccessibility();
+        qt::LoadDesignFonts();
         ReadRegionalSettings();
         qt_->installEventFilter(&filter_);
-        sessionEnd_ =
-            std::make_unique<detail::SessionEnd>([&application] { application.Terminate(); });
+        sessionEnd_ = std::make_unique<qt::SessionEnd>([&application] { application.Terminate(); });
         // The session manager ending the session quits Qt's loop directly.
         QObject::connect(qt_.get(), &QCoreApplication::aboutToQuit, qt_.get(),
                          [&application] { application.SetTerminated(); });
@@ -119,7 +117,7 @@ public:
 private:
     std::unique_ptr<QApplication> qt_;
     EventFilter filter_;
-    std::unique_ptr<detail::SessionEnd> sessionEnd_;
+    std::unique_ptr<qt::SessionEnd> sessionEnd_;
 };
 
 class QtEventLoop : public TEventLoop {
@@ -142,8 +140,8 @@ std::unique_ptr<TEventLoop> CreateEventLoop() {
 }
 
 void RequireDisplay() {
-    if (!detail::DisplayConfigured()) {
-        detail::ExitForNoDisplay();
+    if (!qt::DisplayConfigured()) {
+        qt::ExitForNoDisplay();
     }
 }
 

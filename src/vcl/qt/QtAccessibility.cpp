@@ -10,7 +10,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 namespace {
 
@@ -111,7 +111,7 @@ public:
         }
         if (Role() == arLink && name == ClickAction()) {
             if (TControl* control = Control()) {
-                Guarded([control] { control->Click(); });
+                detail::Guarded([control] { control->Click(); });
             }
         } else if (Role() == arRadioButton && name == toggleAction()) {
             if (auto* button = qobject_cast<QAbstractButton*>(widget())) {
@@ -154,4 +154,4 @@ void AccessibleNameChanged(QWidget& widget) {
     QAccessible::updateAccessibility(&event);
 }
 
-} // namespace vcl::detail
+} // namespace vcl::qt

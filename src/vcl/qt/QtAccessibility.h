@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 // Registers the toolkit's accessibility with Qt. Once, after the Qt
 // application exists and before any window shows: Qt keeps the first
@@ -18,4 +18,4 @@ void InstallAccessibility();
 // Tells assistive technology that the widget's caption changed.
 void AccessibleNameChanged(QWidget& widget);
 
-} // namespace vcl::detail
+} // namespace vcl::qt

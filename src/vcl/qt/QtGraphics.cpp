@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 QColor ToQt(TColor color) {
     if ((color & clSystemColor) != clSystemColor) {
@@ -45,4 +45,4 @@ QFont ToQt(const TFont& font, const QWidget& device) {
     return ForDevice(ToQt(font), device.devicePixelRatioF());
 }
 
-} // namespace vcl::detail
+} // namespace vcl::qt

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 // A system colour comes from the application's palette.
 QColor ToQt(TColor color);
@@ -17,4 +17,4 @@ QFont ToQt(const TFont& font);
 // The font as the widget's screen draws it (ForDevice).
 QFont ToQt(const TFont& font, const QWidget& device);
 
-} // namespace vcl::detail
+} // namespace vcl::qt

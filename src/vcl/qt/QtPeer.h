@@ -57,9 +57,9 @@ public:
     void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
     void SetCaption(std::string_view /*caption*/) override {}
     void SetFont(const TFont& font) override {
-        widget_->setFont(detail::ToQt(font, *widget_));
+        widget_->setFont(qt::ToQt(font, *widget_));
         QPalette palette = widget_->palette();
-        const QColor text = detail::ToQt(font.Color);
+        const QColor text = qt::ToQt(font.Color);
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
             palette.setColor(QPalette::Active, role, text);
             palette.setColor(QPalette::Inactive, role, text);
@@ -68,7 +68,7 @@ public:
     }
     void SetColor(TColor color) override {
         QPalette palette = widget_->palette();
-        palette.setColor(QPalette::Window, detail::ToQt(color));
+        palette.setColor(QPalette::Window, qt::ToQt(color));
         widget_->setPalette(palette);
     }
     void SetCursor(TCursor cursor) override {
@@ -78,9 +78,9 @@ public:
             widget_->unsetCursor();
         }
     }
-    void SetName(std::string_view name) override { widget_->setObjectName(detail::ToQt(name)); }
+    void SetName(std::string_view name) override { widget_->setObjectName(qt::ToQt(name)); }
     void SetAccessibleName(std::string_view name) override {
-        widget_->setAccessibleName(detail::ToQt(name));
+        widget_->setAccessibleName(qt::ToQt(name));
     }
     void SetFocusable(bool focusable) override {
         widget_->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
@@ -92,10 +92,10 @@ public:
     void Invalidate() override { widget_->update(); }
     TSize TextExtent(std::string_view text) const override {
         const QFontMetrics metrics(widget_->font());
-        return {metrics.horizontalAdvance(detail::ToQt(text)), metrics.height()};
+        return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
     }
     int TextHeight(const TFont& font) const override {
-        return QFontMetrics(detail::ToQt(font, *widget_)).height();
+        return QFontMetrics(qt::ToQt(font, *widget_)).height();
     }
 
 private:

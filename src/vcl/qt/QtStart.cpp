@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 namespace {
 
@@ -72,4 +72,4 @@ void SetApplicationIcon() {
     }
 }
 
-} // namespace vcl::detail
+} // namespace vcl::qt

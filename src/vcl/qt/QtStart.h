@@ -8,7 +8,7 @@
 
 class QApplication;
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 // Whether the environment names a display or a Qt platform at all.
 bool DisplayConfigured();
@@ -23,4 +23,4 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv);
 // Gives every window the program's icon (ProgramIcon), when it has one.
 void SetApplicationIcon();
 
-} // namespace vcl::detail
+} // namespace vcl::qt

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 inline QString ToQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -17,4 +17,4 @@ inline std::string FromQt(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
-} // namespace vcl::detail
+} // namespace vcl::qt

@@ -16,7 +16,7 @@ char DecimalSeparatorOf(std::string_view localeName) {
     }
     // Qt's own locale tables know every locale's separator, whether or not
     // the system has that locale generated.
-    const QLocale locale(detail::ToQt(localeName));
+    const QLocale locale(qt::ToQt(localeName));
     if (locale.language() == QLocale::C) {
         return '.';
     }

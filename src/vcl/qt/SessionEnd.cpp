@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 namespace {
 
@@ -69,4 +69,4 @@ SessionEnd::~SessionEnd() {
     close(writeEnd_);
 }
 
-} // namespace vcl::detail
+} // namespace vcl::qt

@@ -11,7 +11,7 @@
 
 class QSocketNotifier;
 
-namespace vcl::detail {
+namespace vcl::qt {
 
 class SessionEnd {
 public:
@@ -26,4 +26,4 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-} // namespace vcl::detail
+} // namespace vcl::qt

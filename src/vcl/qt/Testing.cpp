@@ -98,7 +98,7 @@ QPoint At(const TControl& control, std::optional<TPoint> at) {
 }
 
 void TypeInto(QWidget* widget, QWindow* window, std::string_view text) {
-    for (const QChar c : detail::ToQt(text)) {
+    for (const QChar c : qt::ToQt(text)) {
         if (window != nullptr) {
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
         } else {
@@ -109,7 +109,7 @@ void TypeInto(QWidget* widget, QWindow* window, std::string_view text) {
 
 TForm* FormOfWidget(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (TControl* control = detail::ControlOf(w)) {
+        if (TControl* control = qt::ControlOf(w)) {
             return control->Form();
         }
     }
@@ -190,7 +190,7 @@ void ClickMenuItem(const TMenuItem& item) {
 }
 
 TWinControl* FocusedControl() {
-    return dynamic_cast<TWinControl*>(detail::ControlOf(QApplication::focusWidget()));
+    return dynamic_cast<TWinControl*>(qt::ControlOf(QApplication::focusWidget()));
 }
 
 TForm* ActiveForm() {
@@ -199,7 +199,7 @@ TForm* ActiveForm() {
 
 TForm* ModalForm() {
     QWidget* modal = QApplication::activeModalWidget();
-    TControl* control = detail::ControlOf(modal);
+    TControl* control = qt::ControlOf(modal);
     return control != nullptr ? control->AsForm() : nullptr;
 }
 
@@ -229,11 +229,11 @@ void Later(std::function<void()> call, int ms) {
 }
 
 std::string ClipboardText() {
-    return detail::FromQt(QApplication::clipboard()->text());
+    return qt::FromQt(QApplication::clipboard()->text());
 }
 
 void SetClipboardText(std::string_view text) {
-    QApplication::clipboard()->setText(detail::ToQt(text));
+    QApplication::clipboard()->setText(qt::ToQt(text));
 }
 
 bool ShownVisible(const TControl& control) {
@@ -267,7 +267,7 @@ const TControl* ControlAt(const TForm& form, TPoint point) {
     QWidget* client = qt::ClientAreaOf(form);
     for (QWidget* widget = client->childAt(point.X, point.Y); widget != nullptr && widget != client;
          widget = widget->parentWidget()) {
-        if (const TControl* control = detail::ControlOf(widget)) {
+        if (const TControl* control = qt::ControlOf(widget)) {
             return control;
         }
     }
@@ -277,22 +277,22 @@ const TControl* ControlAt(const TForm& form, TPoint point) {
 std::string ShownCaption(const TControl& control) {
     QWidget* widget = qt::WidgetOf(control);
     if (widget->isWindow()) {
-        return detail::FromQt(widget->windowTitle());
+        return qt::FromQt(widget->windowTitle());
     }
     const QVariant text = widget->property("text");
     if (text.isValid()) {
-        return detail::FromQt(text.toString());
+        return qt::FromQt(text.toString());
     }
     const QVariant title = widget->property("title");
-    return title.isValid() ? detail::FromQt(title.toString()) : control.Caption();
+    return title.isValid() ? qt::FromQt(title.toString()) : control.Caption();
 }
 
 std::string ShownName(const TControl& control) {
-    return detail::FromQt(qt::WidgetOf(control)->objectName());
+    return qt::FromQt(qt::WidgetOf(control)->objectName());
 }
 
 std::string ShownAccessibleName(const TControl& control) {
-    return detail::FromQt(qt::WidgetOf(control)->accessibleName());
+    return qt::FromQt(qt::WidgetOf(control)->accessibleName());
 }
 
 TColor ShownTextColor(const TControl& control) {
@@ -302,7 +302,7 @@ TColor ShownTextColor(const TControl& control) {
 TFont ShownFont(const TControl& control) {
     const QFont font = qt::WidgetOf(control)->font();
     TFont shown;
-    shown.Name = detail::FromQt(font.family());
+    shown.Name = qt::FromQt(font.family());
     shown.Height = font.pixelSize();
     const auto style = [](bool on, TFontStyle flag) {
         return on ? TFontStyles{flag} : 0u;
@@ -318,7 +318,7 @@ TCursor ShownCursor(const TControl& control) {
 }
 
 std::string SelectedText(const TEdit& edit) {
-    return detail::FromQt(LineEdit(edit).selectedText());
+    return qt::FromQt(LineEdit(edit).selectedText());
 }
 
 int CursorPosition(const TEdit& edit) {
