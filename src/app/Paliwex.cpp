@@ -2,11 +2,12 @@
 
 #include "app/About.h"
 #include "app/Main.h"
+#include "app/Resources.h"
 #include "vcl/Application.h"
 #include "vcl/Program.h"
 
 int main(int argc, char** argv) {
-    return vcl::RunProgram(argc, argv, [] {
+    return vcl::RunProgram(argc, argv, ProgramResources(), [] {
         vcl::Application->Initialize();
         vcl::Application->SetTitle("Paliwex");
         vcl::Application->CreateForm(Form1);

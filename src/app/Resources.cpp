@@ -1,7 +1,7 @@
 // The resources linked into the program: the stored layouts by form class,
 // and the application icon in its two drawn sizes.
 
-#include "vcl/Resources.h"
+#include "app/Resources.h"
 
 #include "icons/paliwex-16.xpm"
 #include "icons/paliwex-32.xpm"
@@ -9,15 +9,11 @@
 #include "app/About.h"
 #include "app/Main.h"
 
-std::span<const vcl::TFormResource> vcl::ProgramResources() {
-    static constexpr vcl::TFormResource kResources[] = {
+vcl::TProgramResources ProgramResources() {
+    static constexpr vcl::TFormResource kForms[] = {
         {"TForm1", &TForm1Layout},
         {"TForm2", &TForm2Layout},
     };
-    return kResources;
-}
-
-std::span<const vcl::TXpmImage> vcl::ProgramIcon() {
     static constexpr vcl::TXpmImage kIcon[] = {{paliwex_16}, {paliwex_32}};
-    return kIcon;
+    return {kForms, kIcon};
 }

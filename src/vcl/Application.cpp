@@ -10,8 +10,9 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), platform_(backend::StartPlatform(argc, argv, *this)) {
+TApplication::TApplication(int& argc, char** argv, TProgramResources resources)
+    : TComponent(nullptr), resources_(resources),
+      platform_(backend::StartPlatform(argc, argv, *this)) {
     Application = this;
 }
 

@@ -7,6 +7,7 @@
 #include "rtl/Exception.h"
 #include "vcl/Component.h"
 #include "vcl/MessageBox.h"
+#include "vcl/Resources.h"
 #include "vcl/ShellOpen.h"
 
 #include <exception>
@@ -24,7 +25,8 @@ class TPlatform;
 class TApplication : public TComponent {
 public:
     // Starts the platform's application; `argc` must outlive the object.
-    TApplication(int& argc, char** argv);
+    // The forms are built from `resources`, which must outlive it too.
+    TApplication(int& argc, char** argv, TProgramResources resources = {});
     ~TApplication() override;
 
     // The platform's start-up hook; none is registered, so nothing happens.
@@ -52,6 +54,7 @@ public:
         }
     }
     TForm* MainForm() const noexcept { return mainForm_; }
+    const TProgramResources& Resources() const noexcept { return resources_; }
 
     // Shows the main form and runs the message loop until Terminate.
     void Run();
@@ -79,6 +82,7 @@ protected:
     void ComponentRemoving(TComponent* component) override;
 
 private:
+    TProgramResources resources_;
     std::unique_ptr<backend::TPlatform> platform_;
     std::string title_;
     TForm* mainForm_ = nullptr;

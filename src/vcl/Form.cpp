@@ -36,7 +36,8 @@ TForm::~TForm() {
 }
 
 void TForm::Load() {
-    Load(FindFormLayout(ClassName()));
+    Load(FindFormLayout(Application != nullptr ? Application->Resources() : TProgramResources{},
+                        ClassName()));
 }
 
 void TForm::Load(const TFormLayout& layout) {

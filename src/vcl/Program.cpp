@@ -9,12 +9,12 @@
 
 namespace vcl {
 
-int RunProgram(int argc, char** argv, void (*block)()) {
+int RunProgram(int argc, char** argv, const TProgramResources& resources, void (*block)()) {
     backend::RequireDisplay();
     int platformArgc = argc; // the platform may keep a reference to it
     std::unique_ptr<TApplication> application;
     try {
-        application = std::make_unique<TApplication>(platformArgc, argv);
+        application = std::make_unique<TApplication>(platformArgc, argv, resources);
         block();
     } catch (const std::exception& error) {
         if (application == nullptr) {

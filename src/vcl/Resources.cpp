@@ -4,8 +4,8 @@
 
 namespace vcl {
 
-TFormLayout FindFormLayout(std::string_view className) {
-    for (const TFormResource& resource : ProgramResources()) {
+TFormLayout FindFormLayout(const TProgramResources& resources, std::string_view className) {
+    for (const TFormResource& resource : resources.Forms) {
         if (resource.ClassName == className) {
             return resource.Layout();
         }

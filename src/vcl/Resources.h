@@ -1,7 +1,8 @@
 #pragma once
 
-// The resources linked into the program: the stored layouts, found by form
-// class name, and the application icon.
+// The resources a program links in: its forms' stored layouts, found by form
+// class name, and its icon. The program hands them to RunProgram, which gives
+// them to the application object.
 
 #include "vcl/Layout.h"
 
@@ -15,15 +16,15 @@ struct TFormResource {
     TFormLayout (*Layout)();
 };
 
-// Defined by the program: the table of its forms' stored layouts.
-std::span<const TFormResource> ProgramResources();
-
-// Defined by the program: its icon, one picture per drawn size, which every
-// window shows in its caption bar and the taskbar shows. May be empty.
-std::span<const TXpmImage> ProgramIcon();
+struct TProgramResources {
+    std::span<const TFormResource> Forms;
+    // One picture per drawn size, which every window shows in its caption
+    // bar and the taskbar shows. May be empty.
+    std::span<const TXpmImage> Icon;
+};
 
 // The layout of a form class; raises EResNotFound ("Resource <name> not
-// found") when the program has none.
-TFormLayout FindFormLayout(std::string_view className);
+// found") when the resources have none.
+TFormLayout FindFormLayout(const TProgramResources& resources, std::string_view className);
 
 } // namespace vcl

@@ -86,7 +86,8 @@ public:
 
 class QtPlatform : public TPlatform {
 public:
-    QtPlatform(int& argc, char** argv, TApplication& application) : qt_(qt::StartQt(argc, argv)) {
+    QtPlatform(int& argc, char** argv, TApplication& application)
+        : qt_(qt::StartQt(argc, argv, application.Resources().Icon)) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
         QApplication::setQuitOnLastWindowClosed(false);
         qt::InstallAccessibility();

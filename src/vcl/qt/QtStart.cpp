@@ -1,7 +1,5 @@
 #include "vcl/qt/QtStart.h"
 
-#include "vcl/Resources.h"
-
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -43,21 +41,21 @@ void ExitForNoDisplay() {
     std::_Exit(1);
 }
 
-std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv, std::span<const TXpmImage> icon) {
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    SetApplicationIcon();
+    SetApplicationIcon(icon);
     return application;
 }
 
-void SetApplicationIcon() {
+void SetApplicationIcon(std::span<const TXpmImage> pictures) {
     // Windows take the application's icon; no form has one of its own. The
     // pictures are XPM tables, read without Qt's image plugins, which would
     // cost more at start-up than the rest of the icon.
     QIcon icon;
     QImage largest;
-    for (const TXpmImage& picture : ProgramIcon()) {
+    for (const TXpmImage& picture : pictures) {
         const QImage image(picture.Data);
         icon.addPixmap(QPixmap::fromImage(image));
         largest = image.width() > largest.width() ? image : largest;

@@ -4,7 +4,10 @@
 // prints one line saying that it needs a graphical desktop and exits with
 // code 1 instead.
 
+#include "vcl/Value.h"
+
 #include <memory>
+#include <span>
 
 class QApplication;
 
@@ -18,9 +21,9 @@ bool DisplayConfigured();
 
 // Creates the Qt application, exiting through ExitForNoDisplay when Qt
 // cannot start.
-std::unique_ptr<QApplication> StartQt(int& argc, char** argv);
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv, std::span<const TXpmImage> icon);
 
-// Gives every window the program's icon (ProgramIcon), when it has one.
-void SetApplicationIcon();
+// Gives every window the program's icon, when it has one.
+void SetApplicationIcon(std::span<const TXpmImage> icon);
 
 } // namespace vcl::qt
