@@ -23,20 +23,11 @@ std::vector<TBevelLine> TBevel::Lines() const {
     const TColor second = lowered ? clBtnShadow : clBtnHighlight;
     const int right = Width() - 1;
     const int bottom = Height() - 1;
-    // The outline of the rectangle from one corner pixel to the other.
-    const auto outline = [](TPoint a, TPoint b, TColor color) {
-        return std::vector<TBevelLine>{{{a.X, a.Y}, {b.X, a.Y}, color},
-                                       {{b.X, a.Y}, {b.X, b.Y}, color},
-                                       {{b.X, b.Y}, {a.X, b.Y}, color},
-                                       {{a.X, b.Y}, {a.X, a.Y}, color}};
-    };
     if (shape_ == bsFrame) {
         // Etched: the outline from (1, 1) to the far corner, then the other
         // colour's outline from (0, 0) to one pixel short of it.
-        std::vector<TBevelLine> lines = outline({1, 1}, {right, bottom}, first);
-        const std::vector<TBevelLine> inner = outline({0, 0}, {right - 1, bottom - 1}, second);
-        lines.insert(lines.end(), inner.begin(), inner.end());
-        return lines;
+        return {{{1, 1}, {right, bottom}, first, true},
+                {{0, 0}, {right - 1, bottom - 1}, second, true}};
     }
     return {{{0, 0}, {right, 0}, second},
             {{0, 0}, {0, bottom}, second},

@@ -13,11 +13,14 @@ namespace vcl {
 enum TBevelShape : int { bsBox, bsFrame };
 enum TBevelStyle : int { bsLowered, bsRaised };
 
-// A straight line of a bevel, from one pixel to another, both drawn.
+// What a bevel draws in one colour: a straight line from one pixel to
+// another, or the outline of the rectangle with those corners, each pixel
+// named drawn.
 struct TBevelLine {
     TPoint From;
     TPoint To;
     TColor Color;
+    bool Outline = false;
 };
 
 class TBevel : public TControl {

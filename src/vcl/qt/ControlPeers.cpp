@@ -280,7 +280,14 @@ protected:
         QPainter painter(this);
         for (const TBevelLine& line : bevel->Lines()) {
             painter.setPen(qt::ToQt(line.Color));
-            painter.drawLine(line.From.X, line.From.Y, line.To.X, line.To.Y);
+            const QPoint from(line.From.X, line.From.Y);
+            const QPoint to(line.To.X, line.To.Y);
+            if (line.Outline) {
+                // drawRect outlines one pixel beyond the rectangle's size.
+                painter.drawRect(QRect(from, to).adjusted(0, 0, -1, -1));
+            } else {
+                painter.drawLine(from, to);
+            }
         }
     }
 };
