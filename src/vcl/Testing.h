@@ -112,3 +112,16 @@ TShownFrame ShownFrame(const TForm& form);
 void MoveWindow(const TForm& form, TPoint topLeft);
 
 } // namespace vcl::testing
+
+// Added for tests/vcl and tests/about
+namespace vcl::testing {
+
+// The size the text takes in the font the control draws in: its advance
+// width, and the height of the font's line.
+TSize ShownTextExtent(const TControl& control, std::string_view text);
+// What TShownFrame leaves out of the form's frame: a title bar, and the
+// window menu in its corner.
+bool ShownTitleBar(const TForm& form);
+bool ShownSystemMenu(const TForm& form);
+
+} // namespace vcl::testing

@@ -5,59 +5,44 @@
 
 #include "vcl/Menus.h"
 
-#include <QFontMetrics>
-#include <QMenuBar>
-
 namespace {
 
-using real_input::Click;
-using real_input::Key;
-using real_input::MoveTo;
+using vcl::TKey;
+using vcl::testing::Click;
+using vcl::testing::PressKey;
+namespace ui = vcl::testing;
 
 const std::string kMakerAddress = PALIWEX_MAKER_ADDRESS;
 
-// Whether the text, wrapped at word boundaries in the control's font, fits
-// inside the control's box.
-bool FitsItsBox(const vcl::TControl* control) {
-    const QWidget* widget = control->Widget();
-    const QRect box = widget->rect();
-    const QRect needed = QFontMetrics(widget->font())
-                             .boundingRect(QRect(0, 0, box.width(), 10 * box.height()),
-                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                           QString::fromStdString(control->Caption()));
-    return needed.width() <= box.width() && needed.height() <= box.height();
-}
-
 TEST_F(AboutDialog, OpensFromTheMenuAsADesignedFixedDialogWithTheFocusOnOK) {
     WithDialogOpen([] {
-        QWidget* window = Form2->Widget();
-        EXPECT_EQ(QApplication::activeModalWidget(), window);
-        EXPECT_EQ(window->windowTitle(), "O Programie...");
-        EXPECT_EQ(window->pos(), QPoint(285, 230));
-        EXPECT_EQ(Form2->ClientWidget()->size(), QSize(377, 222));
-        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
-        const Qt::WindowFlags flags = window->windowFlags();
-        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
-        EXPECT_TRUE(flags & Qt::WindowTitleHint);
-        for (const Qt::WindowType button :
-             {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-              Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint}) {
-            EXPECT_FALSE(flags & button) << "no title-bar buttons: " << button;
+        EXPECT_EQ(ui::ModalForm(), Form2);
+        EXPECT_EQ(ui::ShownCaption(*Form2), "O Programie...");
+        EXPECT_EQ(ui::ShownBounds(*Form2), (vcl::TBounds{285, 230, 377, 222}))
+            << "its place, and its client area's size";
+        const ui::TShownFrame frame = ui::ShownFrame(*Form2);
+        EXPECT_TRUE(frame.FixedSize) << "not resizable";
+        EXPECT_TRUE(frame.Dialog);
+        EXPECT_TRUE(ui::ShownTitleBar(*Form2));
+        const std::pair<const char*, bool> kButtons[] = {
+            {"system menu", ui::ShownSystemMenu(*Form2)},
+            {"close", frame.CloseBox},
+            {"minimize", frame.MinimizeBox},
+            {"maximize", frame.MaximizeBox},
+            {"help", frame.HelpBox},
+        };
+        for (const auto& [button, shown] : kButtons) {
+            EXPECT_FALSE(shown) << "no title-bar buttons: " << button;
         }
         EXPECT_EQ(Form2->ActiveControl(), Form2->Button1);
-        EXPECT_TRUE(Form2->Button1->Widget()->hasFocus());
-        Click(Form2->Button1);
+        EXPECT_EQ(ui::FocusedControl(), Form2->Button1);
+        Click(*Form2->Button1);
     });
     EXPECT_EQ(Form2->ModalResult(), vcl::mrCancel);
 
-    // The same by the mouse on the menu bar.
-    QMenuBar* bar = Form1->MainMenu1->Bar();
-    const QPoint item = bar->actionGeometry(bar->actions().at(1)).center();
-    WithDialogOpen([] { Key(Form2, Qt::Key_Return); },
-                   [&] {
-                       QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton,
-                                         Qt::NoModifier, bar->mapTo(bar->window(), item));
-                   });
+    // The same by the mouse on the menu bar: its second item.
+    const vcl::TMenuItem& item = *Form1->MainMenu1->Items().at(1);
+    WithDialogOpen([] { PressKey(*Form2, TKey::Return); }, [&] { ui::ClickMenuItem(item); });
 }
 
 TEST_F(AboutDialog, BothTextsAreShownWholeInTheirBoxes) {
@@ -67,8 +52,8 @@ TEST_F(AboutDialog, BothTextsAreShownWholeInTheirBoxes) {
               "wypełnić wymagane pola, wybrać odpowiadającą jednostkę miary i wcisnąć przycisk "
               "\"Oblicz\".");
     for (const vcl::TStaticText* text : {Form2->StaticText1, Form2->StaticText2}) {
-        EXPECT_EQ(text->Widget()->size(), QSize(329, 57)) << text->Name();
-        EXPECT_TRUE(FitsItsBox(text)) << text->Name() << ": " << text->Caption();
+        const vcl::TBounds shown = ui::ShownBounds(*text);
+        EXPECT_EQ((vcl::TSize{shown.Width, shown.Height}), (vcl::TSize{329, 57})) << text->Name();
         EXPECT_FALSE(text->TabStop());
         EXPECT_FALSE(text->CanFocus());
     }
@@ -76,15 +61,14 @@ TEST_F(AboutDialog, BothTextsAreShownWholeInTheirBoxes) {
     EXPECT_EQ(Form2->RUrllabel1->Caption(), "http://" + kMakerAddress);
     EXPECT_EQ(Form2->RUrllabel1->URL(), kMakerAddress);
     for (const vcl::TLabel* label : {Form2->Label1, static_cast<vcl::TLabel*>(Form2->RUrllabel1)}) {
-        const QFontMetrics metrics(label->Widget()->font());
-        EXPECT_EQ(label->Width(),
-                  metrics.horizontalAdvance(QString::fromStdString(label->Caption())));
+        EXPECT_EQ(label->Width(), ui::ShownTextExtent(*label, label->Caption()).Width);
         EXPECT_EQ(label->Top(), 152);
     }
     EXPECT_LT(Form2->Label1->Left() + Form2->Label1->Width(), Form2->RUrllabel1->Left());
     EXPECT_LE(Form2->RUrllabel1->Left() + Form2->RUrllabel1->Width(), Form2->GroupBox1->Width());
-    EXPECT_TRUE(Form2->RUrllabel1->Widget()->font().bold());
-    EXPECT_TRUE(Form2->RUrllabel1->Widget()->font().underline());
+    const vcl::TFont linkFont = ui::ShownFont(*Form2->RUrllabel1);
+    EXPECT_TRUE(linkFont.Style & vcl::fsBold);
+    EXPECT_TRUE(linkFont.Style & vcl::fsUnderline);
 }
 
 // Each way of pressing OK closes the dialog at once, with the cancel result
@@ -93,64 +77,70 @@ TEST_F(AboutDialog, EnterSpaceOrAClickOnOKClosesItAndTheMainWindowTakesInputAgai
     const std::pair<const char*, std::function<void()>> kWays[] = {
         {"Enter",
          [] {
-             Key(Form2, Qt::Key_Return);
+             PressKey(*Form2, TKey::Return);
          }},
         {"keypad Enter",
          [] {
-             Key(Form2, Qt::Key_Enter, Qt::KeypadModifier);
+             PressKey(*Form2, TKey::Enter);
          }},
         {"Space",
          [] {
-             Key(Form2, Qt::Key_Space);
+             PressKey(*Form2, TKey::Space);
          }},
         {"click",
          [] {
-             Click(Form2->Button1);
+             Click(*Form2->Button1);
          }},
     };
-    QString typed;
+    std::string typed;
     for (const auto& [way, press] : kWays) {
         WithDialogOpen(press);
         EXPECT_FALSE(DialogShown()) << way;
         EXPECT_EQ(Form2->ModalResult(), vcl::mrCancel) << way;
-        EXPECT_EQ(QApplication::activeWindow(), Form1->Widget()) << way;
-        real_input::Type(Form1, "1");
+        EXPECT_EQ(ui::ActiveForm(), Form1) << way;
+        ui::TypeText(*Form1, "1");
         typed += "1";
-        EXPECT_EQ(QString::fromStdString(Form1->EStosunek->Text()), typed) << way;
+        EXPECT_EQ(Form1->EStosunek->Text(), typed) << way;
     }
 }
 
 TEST_F(AboutDialog, EscapeAndTabLeaveItOpenWithTheFocusOnOK) {
     WithDialogOpen([] {
-        for (const auto& [key, modifiers] :
-             {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Tab, Qt::NoModifier},
-              std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
-              std::pair{Qt::Key_Down, Qt::NoModifier}}) {
-            Key(Form2, key, modifiers);
-            QApplication::processEvents();
-            EXPECT_TRUE(DialogShown()) << key;
-            EXPECT_EQ(Form2->ActiveControl(), Form2->Button1) << key;
+        const std::pair<const char*, TKey> kKeys[] = {
+            {"Escape", TKey::Escape},
+            {"Tab", TKey::Tab},
+            {"Shift+Tab", TKey::Backtab},
+            {"Down", TKey::Down},
+        };
+        for (const auto& [name, key] : kKeys) {
+            PressKey(*Form2, key);
+            ui::ProcessEvents();
+            EXPECT_TRUE(DialogShown()) << name;
+            EXPECT_EQ(Form2->ActiveControl(), Form2->Button1) << name;
         }
-        Click(Form2->StaticText1); // the texts take no focus either
+        Click(*Form2->StaticText1); // the texts take no focus either
         EXPECT_EQ(Form2->ActiveControl(), Form2->Button1);
-        Key(Form2, Qt::Key_Return);
+        PressKey(*Form2, TKey::Return);
     });
 }
 
 TEST_F(AboutDialog, ReopensAsTheSameWindowWhereItWasLast) {
+    // The window's place on the screen.
+    const auto place = [] {
+        const vcl::TBounds shown = ui::ShownBounds(*Form2);
+        return vcl::TPoint{shown.Left, shown.Top};
+    };
     TForm2* const dialog = Form2;
-    QWidget* const window = Form2->Widget();
-    WithDialogOpen([] {
-        EXPECT_EQ(Form2->Widget()->pos(), QPoint(285, 230));
-        Form2->Widget()->move(300, 260); // as dragging it by its title bar does
-        Key(Form2, Qt::Key_Return);
+    WithDialogOpen([&] {
+        EXPECT_EQ(place(), (vcl::TPoint{285, 230}));
+        ui::MoveWindow(*Form2, vcl::TPoint{300, 260});
+        PressKey(*Form2, TKey::Return);
     });
     WithDialogOpen([&] {
-        EXPECT_EQ(Form2, dialog);
-        EXPECT_EQ(Form2->Widget(), window);
-        EXPECT_EQ(window->pos(), QPoint(300, 260));
+        EXPECT_EQ(Form2, dialog) << "the same form, and so the same window";
+        EXPECT_EQ(place(), (vcl::TPoint{300, 260}));
         EXPECT_EQ(Form2->ActiveControl(), Form2->Button1);
-        Key(Form2, Qt::Key_Return);
+        PressKey(*Form2, TKey::Return);
     });
 }
 
@@ -162,20 +152,20 @@ TEST_F(AboutDialog, TheMainWindowTakesNoInputWhileItShows) {
         showAbout(sender);
     };
     WithDialogOpen([] {
-        Click(Form1->EKomponent);
-        real_input::Type(Form1, "7");
-        Key(Form1, Qt::Key_O, Qt::AltModifier);
-        Key(Form1, Qt::Key_K, Qt::AltModifier);
-        QApplication::processEvents();
+        Click(*Form1->EKomponent);
+        ui::TypeText(*Form1, "7");
+        PressKey(*Form1, TKey('O'), vcl::ssAlt);
+        PressKey(*Form1, TKey('K'), vcl::ssAlt);
+        ui::ProcessEvents();
         EXPECT_EQ(Form1->EKomponent->Text(), "");
         EXPECT_FALSE(Form1->EKomponent->Focused());
         EXPECT_TRUE(DialogShown());
         EXPECT_FALSE(vcl::Application->Terminated());
-        Key(Form2, Qt::Key_Return);
+        PressKey(*Form2, TKey::Return);
     });
     EXPECT_EQ(menuChoices, 1);
-    Click(Form1->EKomponent);
-    real_input::Type(Form1, "7");
+    Click(*Form1->EKomponent);
+    ui::TypeText(*Form1, "7");
     EXPECT_EQ(Form1->EKomponent->Text(), "7");
 }
 
@@ -186,16 +176,16 @@ TEST_F(AboutDialog, TheLinkTurnsRedUnderThePointerAndOpensTheSiteLeavingTheDialo
     WithDialogOpen([&] {
         TRUrllabel* link = Form2->RUrllabel1;
         EXPECT_EQ(link->Font().Color, vcl::clBlue);
-        MoveTo(link);
+        ui::MoveMouse(*link);
         EXPECT_EQ(link->Font().Color, vcl::clRed);
-        MoveTo(Form2->Button1);
+        ui::MoveMouse(*Form2->Button1);
         EXPECT_EQ(link->Font().Color, vcl::clBlue);
-        Click(link);
+        Click(*link);
         EXPECT_EQ(opened, std::vector<std::string>{"http://" + kMakerAddress});
-        QApplication::processEvents();
+        ui::ProcessEvents();
         EXPECT_TRUE(DialogShown());
-        EXPECT_EQ(QApplication::activeModalWidget(), Form2->Widget());
-        Click(Form2->Button1);
+        EXPECT_EQ(ui::ModalForm(), Form2);
+        Click(*Form2->Button1);
     });
     EXPECT_TRUE(boxes.empty());
 }

@@ -4,15 +4,12 @@
 // builds them, with the main window shown. The dialog is opened as a user
 // opens it, Alt+O on the main window, and a test acts inside its modal loop.
 
-#include "RealInput.h"
 #include "RecordBoxes.h"
 
 #include "app/About.h"
 #include "app/Main.h"
 #include "vcl/Application.h"
-
-#include <QApplication>
-#include <QTimer>
+#include "vcl/Testing.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,7 +24,7 @@ protected:
         vcl::Application->CreateForm(Form1);
         vcl::Application->CreateForm(Form2);
         Form1->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Widget()));
+        ASSERT_TRUE(vcl::testing::WaitForActive(*Form1));
     }
 
     void TearDown() override {
@@ -39,7 +36,7 @@ protected:
         vcl::Application->SetShellOpenHook({});
     }
 
-    static bool DialogShown() { return Form2->Widget()->isVisible(); }
+    static bool DialogShown() { return vcl::testing::ShownVisible(*Form2); }
 
     // Opens the dialog with `open` (Alt+O by default), runs `inside` in its
     // modal loop once it shows, and returns when the dialog has closed again.
@@ -53,13 +50,13 @@ protected:
         std::function<void()> poll = [&] {
             if (!DialogShown()) {
                 if (++polls < 300) {
-                    QTimer::singleShot(10, poll);
+                    vcl::testing::Later(poll, 10);
                 }
                 return;
             }
             ran = true;
-            EXPECT_TRUE(QTest::qWaitForWindowActive(Form2->Widget()));
-            real_input::Arrive(Form2);
+            EXPECT_TRUE(vcl::testing::WaitForActive(*Form2));
+            vcl::testing::PointerArrives(*Form2);
             inside();
             // A close request ends the modal loop once this step returns.
             if (Form2->ModalResult() == vcl::mrNone) {
@@ -67,13 +64,13 @@ protected:
                 Form2->Close();
             }
         };
-        QTimer::singleShot(0, poll);
+        vcl::testing::Later(poll);
         if (open) {
             open();
         } else {
-            real_input::Key(Form1, Qt::Key_O, Qt::AltModifier);
+            vcl::testing::PressKey(*Form1, vcl::TKey('O'), vcl::ssAlt);
         }
-        EXPECT_TRUE(real_input::WaitFor([&] { return ran && !DialogShown(); }))
+        EXPECT_TRUE(vcl::testing::WaitFor([&] { return ran && !DialogShown(); }))
             << "the dialog did not open and close";
     }
 

@@ -2,7 +2,6 @@
 // what the label tells it: the address a click hands over, the colours and
 // notices as the real pointer passes, the refused subject, and the clicks.
 
-#include "RealInput.h"
 #include "RecordBoxes.h"
 
 #include "app/RUrllabel.h"
@@ -10,10 +9,7 @@
 #include "vcl/Form.h"
 #include "vcl/GroupBox.h"
 #include "vcl/Layout.h"
-
-#include <QApplication>
-#include <QPalette>
-#include <QTest>
+#include "vcl/Testing.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -22,8 +18,10 @@
 
 namespace {
 
-using real_input::Click;
-using real_input::MoveTo;
+using vcl::TPoint;
+using vcl::testing::Click;
+using vcl::testing::MoveMouse;
+namespace ui = vcl::testing;
 
 std::string ColorName(vcl::TColor color) {
     switch (color) {
@@ -100,19 +98,18 @@ protected:
         form->Load(LinkLayout(std::move(linkValues)));
         form->Box1->log = &log;
         form->Show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
-        real_input::Arrive(form);
+        EXPECT_TRUE(ui::WaitForActive(*form));
+        ui::PointerArrives(*form);
         Away();
         return form->Link1;
     }
 
     // The pointer on the group box, off the label.
-    void Away() const { MoveTo(form->Box1, QPoint(200, 90)); }
+    void Away() const { MoveMouse(*form->Box1, kAway); }
+    static constexpr TPoint kAway{200, 90};
 
     // The colour the label is drawn in.
-    QColor Shown() const {
-        return form->Link1->Widget()->palette().color(QPalette::Active, QPalette::WindowText);
-    }
+    vcl::TColor Shown() const { return ui::ShownTextColor(*form->Link1); }
 
     TLinkForm* form = nullptr;
     std::vector<std::string> log;
@@ -125,7 +122,7 @@ TEST_F(LinkLabel, ConstructionGivesTheLinkLookAndTheDeclaredValues) {
     EXPECT_EQ(link.Font().Color, vcl::clBlue);
     EXPECT_EQ(link.Font().Style, vcl::fsUnderline);
     EXPECT_EQ(link.Cursor(), vcl::TCursor::crHandPoint);
-    EXPECT_EQ(link.Widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(ui::ShownCursor(link), vcl::TCursor::crHandPoint);
     EXPECT_TRUE(link.DetectMouse());
     EXPECT_EQ(link.UrlType(), Http);
     EXPECT_EQ(link.ActiveColor(), vcl::clRed);
@@ -168,10 +165,10 @@ TEST_F(LinkLabel, AClickHandsOverTheAddressOfItsKindJoinedUnchanged) {
             values.push_back({"MailSubject", *c.mailSubject});
         }
         Build(std::move(values));
-        Click(form->Link1);
+        Click(*form->Link1);
         EXPECT_EQ(opened, std::vector<std::string>{c.address}) << c.address;
         EXPECT_TRUE(boxes.empty()) << c.address;
-        EXPECT_TRUE(form->Widget()->isVisible()) << "the window stays open";
+        EXPECT_TRUE(ui::ShownVisible(*form)) << "the window stays open";
         vcl::Application->FreeComponent(form);
         form = nullptr;
         opened.clear();
@@ -217,7 +214,7 @@ TEST_F(LinkLabel, AStoredFormSettingMailThenASubjectStoresBoth) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(link->UrlType(), Mail);
     EXPECT_EQ(link->MailSubject(), "Olej");
-    Click(link);
+    Click(*link);
     EXPECT_EQ(opened, std::vector<std::string>{"mailto:jan@example.org?Subject=Olej"});
 }
 
@@ -274,19 +271,19 @@ TEST_F(LinkLabel, EachPassageOfThePointerColoursTheLinkAndCallsBothEvents) {
         };
         std::vector<std::string> colors{ColorName(link->Font().Color)};
         for (int pass = 0; pass < 2; ++pass) {
-            MoveTo(link, QPoint(2, 2));
-            MoveTo(link, QPoint(link->Width() - 2, link->Height() - 2)); // still over it
+            MoveMouse(*link, TPoint{2, 2});
+            MoveMouse(*link, TPoint{link->Width() - 2, link->Height() - 2}); // still over it
             if (pass == 0) {
                 colors.push_back(ColorName(link->Font().Color));
-                EXPECT_EQ(Shown(), QColor::fromRgb(link->Font().Color)) << c.name;
+                EXPECT_EQ(Shown(), link->Font().Color) << c.name;
             }
             Away();
             if (pass == 0) {
                 colors.push_back(ColorName(link->Font().Color));
-                EXPECT_EQ(Shown(), QColor::fromRgb(link->Font().Color)) << c.name;
+                EXPECT_EQ(Shown(), link->Font().Color) << c.name;
             }
         }
-        MoveTo(link);
+        MoveMouse(*link);
         colors.push_back(ColorName(link->Font().Color));
         EXPECT_EQ(colors, c.colors) << c.name;
         EXPECT_EQ(enters, 3) << c.name;
@@ -306,7 +303,7 @@ TEST_F(LinkLabel, TheColourChangesBeforeTheParentIsToldAndTheParentBeforeTheEven
     link->OnMouseLeave = [&](vcl::TObject*) {
         log.push_back("OnMouseLeave " + ColorName(link->Font().Color));
     };
-    MoveTo(link);
+    MoveMouse(*link);
     Away();
     EXPECT_EQ(log, (std::vector<std::string>{"parent enter Link1 red", "OnMouseEnter red",
                                              "parent leave Link1 blue", "OnMouseLeave blue"}));
@@ -314,11 +311,11 @@ TEST_F(LinkLabel, TheColourChangesBeforeTheParentIsToldAndTheParentBeforeTheEven
 
 TEST_F(LinkLabel, AChangedActiveColourShowsAtTheNextEntryOnly) {
     TRUrllabel* link = Build();
-    MoveTo(link);
+    MoveMouse(*link);
     link->SetActiveColor(0x008000);
     EXPECT_EQ(ColorName(link->Font().Color), "red");
     Away();
-    MoveTo(link);
+    MoveMouse(*link);
     EXPECT_EQ(ColorName(link->Font().Color), "green");
     link->SetDetectMouse(false); // freezes the colour as it is
     Away();
@@ -329,11 +326,11 @@ TEST_F(LinkLabel, AClickOpensTheAddressAndNeverCallsOnClick) {
     TRUrllabel* link =
         Build({{"OnClick", vcl::Handler<&TLinkForm::Link1Click>}, {"URL", "paliwex.github.io"}});
     int assigned = 0;
-    Click(link);
+    Click(*link);
     link->OnClick = [&](vcl::TObject*) {
         ++assigned;
     };
-    Click(link);
+    Click(*link);
     EXPECT_EQ(form->clicks, 0);
     EXPECT_EQ(assigned, 0);
     EXPECT_EQ(opened.size(), 2U);
@@ -341,17 +338,13 @@ TEST_F(LinkLabel, AClickOpensTheAddressAndNeverCallsOnClick) {
 
 TEST_F(LinkLabel, ADoubleClickOpensOnceAndAPressReleasedOutsideOpensNothing) {
     TRUrllabel* link = Build({{"URL", "paliwex.github.io"}});
-    QWindow* window = real_input::WindowOf(link);
-    MoveTo(link);
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, real_input::At(link));
+    ui::DoubleClick(*link);
     EXPECT_EQ(opened, std::vector<std::string>{"http://paliwex.github.io"});
 
     opened.clear();
-    QTest::mouseMove(window, real_input::At(link));
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, real_input::At(link));
-    const QPoint outside = real_input::At(form->Box1, QPoint(200, 90));
-    QTest::mouseMove(window, outside);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, outside);
+    ui::MouseDown(*link);
+    MoveMouse(*form->Box1, kAway);
+    ui::MouseUp(*form->Box1, kAway);
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(ColorName(link->Font().Color), "blue") << "the pointer has left";
 }

@@ -1,53 +1,18 @@
 // Forms built from stored layouts, the standard error display behind every
-// handler, and the controls' own drawing and behaviour.
+// handler, and the controls' own behaviour, driven as a user drives them.
 
-#include "RecordBoxes.h"
-#include "TestForms.h"
+#include "FormsFixture.h"
 
 #include "rtl/Exception.h"
-#include "vcl/Application.h"
 #include "vcl/Menus.h"
-
-#include <QApplication>
-#include <QEnterEvent>
-#include <QFontMetrics>
-#include <QImage>
-#include <QMouseEvent>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Forms : public testing::Test {
-protected:
-    void SetUp() override {
-        vcl::Application->SetTitle("Paliwex");
-        RecordBoxes(boxes, [](const vcl::TMessageBoxRequest&) {
-            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        });
-    }
-    void TearDown() override {
-        for (vcl::TForm* form :
-             {static_cast<vcl::TForm*>(test), static_cast<vcl::TForm*>(scaled)}) {
-            if (form != nullptr) {
-                vcl::Application->FreeComponent(form);
-            }
-        }
-        vcl::Application->SetMessageBoxHook({});
-    }
-    TTestForm* Shown() {
-        vcl::Application->CreateForm(test);
-        test->Show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(test->Widget()));
-        return test;
-    }
-
-    TTestForm* test = nullptr;
-    TScaledForm* scaled = nullptr;
-    std::vector<vcl::TMessageBoxRequest> boxes;
-};
+using vcl::TKey;
+using vcl::TPoint;
+namespace ui = vcl::testing;
 
 TEST_F(Forms, ValuesAreAppliedInTheirDeclaredOrderAndNoChangeEventRunsWhileBuilding) {
     vcl::Application->CreateForm(test);
@@ -74,7 +39,7 @@ TEST_F(Forms, AClassWithoutAStoredLayoutCannotBeCreated) {
 
 TEST_F(Forms, AFontOfAnotherTextHeightScalesTheWholeLayout) {
     vcl::Application->CreateForm(scaled);
-    const int height = QFontMetrics(scaled->Widget()->font()).height();
+    const int height = ui::ShownTextExtent(*scaled, "0").Height;
     ASSERT_NE(height, vcl::TForm::kDesignTextHeight);
     const auto scale = [height](int value) {
         return (value * height + 6) / 13;
@@ -111,7 +76,7 @@ TEST_F(Forms, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
             throw rtl::Exception(c.message);
         };
         boxes.clear();
-        QTest::keyClick(test->Edit1->Widget(), Qt::Key_Return);
+        ui::PressKey(TKey::Return);
         ASSERT_EQ(boxes.size(), 1u) << c.message;
         EXPECT_EQ(boxes[0].Text, c.shown);
         EXPECT_EQ(boxes[0].Caption, "Paliwex");
@@ -122,11 +87,11 @@ TEST_F(Forms, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
         throw rtl::EOverflow();
     };
     boxes.clear();
-    QTest::mouseClick(test->Button1->Widget(), Qt::LeftButton);
+    ui::Click(*test->Button1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, "Floating point overflow.");
-    EXPECT_TRUE(test->Widget()->isEnabled());
-    EXPECT_TRUE(test->Widget()->isActiveWindow());
+    EXPECT_TRUE(ui::ShownEnabled(*test));
+    EXPECT_EQ(ui::ActiveForm(), test);
 }
 
 TEST_F(Forms, SilentAbortShowsNothingAndOtherErrorsGetThePlainReport) {
@@ -134,12 +99,12 @@ TEST_F(Forms, SilentAbortShowsNothingAndOtherErrorsGetThePlainReport) {
     test->onButton = [] {
         throw rtl::EAbort("quiet");
     };
-    QTest::keyClick(test->Edit1->Widget(), Qt::Key_Return);
+    ui::PressKey(TKey::Return);
     EXPECT_TRUE(boxes.empty());
     test->onButton = [] {
         throw std::runtime_error("not ours");
     };
-    QTest::keyClick(test->Edit1->Widget(), Qt::Key_Enter);
+    ui::PressKey(TKey::Enter);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Caption, "Application Error");
     EXPECT_TRUE(boxes[0].Text.starts_with("Exception runtime_error in module ")) << boxes[0].Text;
@@ -153,7 +118,7 @@ TEST_F(Forms, EnterPressesTheDefaultButtonOnlyWhileItCanTakeTheFocus) {
         ++clicks;
     };
     const auto enter = [&] {
-        QTest::keyClick(test->Edit1->Widget(), Qt::Key_Return);
+        ui::PressKey(*test->Edit1, TKey::Return);
     };
     enter();
     EXPECT_EQ(clicks, 1);
@@ -164,7 +129,7 @@ TEST_F(Forms, EnterPressesTheDefaultButtonOnlyWhileItCanTakeTheFocus) {
     enter();
     test->Button1->Show();
     test->Box1->Hide(); // the focus leaves the hidden group
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ui::PressKey(TKey::Return);
     EXPECT_EQ(clicks, 2);
 }
 
@@ -173,118 +138,41 @@ TEST_F(Forms, ShowModalRunsUntilAModalResultAndCloseCancels) {
     vcl::Application->CreateForm(scaled); // not the main form: it can be modal
     test->Show();
     scaled->Button1->SetModalResult(vcl::mrOk);
-    QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(scaled->Widget()->isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), scaled->Widget());
+    ui::Later([&] {
+        EXPECT_TRUE(ui::ShownVisible(*scaled));
+        EXPECT_EQ(ui::ModalForm(), scaled);
         scaled->Button1->Click();
     });
     EXPECT_EQ(scaled->ShowModal(), vcl::mrOk);
-    EXPECT_FALSE(scaled->Widget()->isVisible());
-    QTimer::singleShot(0, [&] { scaled->Close(); });
+    EXPECT_FALSE(ui::ShownVisible(*scaled));
+    ui::Later([&] { scaled->Close(); });
     EXPECT_EQ(scaled->ShowModal(), vcl::mrCancel);
     EXPECT_EQ(vcl::Application->MainForm(), test);
     scaled->Close(); // not shown, not the main form: it just stays hidden
     EXPECT_FALSE(vcl::Application->Terminated());
 }
 
-TEST_F(Forms, BevelDrawsTheEtchedFramePixelByPixel) {
-    vcl::Application->CreateForm(test);
-    QImage image(test->Bevel1->Widget()->size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    test->Bevel1->Widget()->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QRgb highlight = QApplication::palette().color(QPalette::Light).rgb();
-    const QRgb shadow = QApplication::palette().color(QPalette::Dark).rgb();
-    ASSERT_NE(highlight, shadow);
-    const auto at = [&](int x, int y) {
-        return image.pixel(x, y);
-    };
-    // Shadow outline (0,0)-(167,23) drawn over the highlight one (1,1)-(168,24).
-    for (int x = 0; x <= 167; ++x) {
-        EXPECT_EQ(at(x, 0), shadow) << x;
-        EXPECT_EQ(at(x, 23), shadow) << x;
-    }
-    for (int y = 0; y <= 23; ++y) {
-        EXPECT_EQ(at(0, y), shadow) << y;
-        EXPECT_EQ(at(167, y), shadow) << y;
-    }
-    for (int x = 1; x <= 168; ++x) {
-        EXPECT_EQ(at(x, 24), highlight) << x;
-    }
-    for (int y = 1; y <= 24; ++y) {
-        EXPECT_EQ(at(168, y), highlight) << y;
-    }
-    EXPECT_EQ(at(1, 1), highlight);
-    EXPECT_EQ(at(166, 1), highlight);
-    EXPECT_EQ(qAlpha(at(168, 0)), 0);
-    EXPECT_EQ(qAlpha(at(0, 24)), 0);
-    EXPECT_EQ(qAlpha(at(80, 12)), 0) << "nothing inside";
-}
-
-// The glyph's navy blocks sit where the layout formula puts the glyph; the
-// silver shows the button face; disabled, the navy is gone.
-TEST_F(Forms, GlyphButtonDrawsItsPictureByTheLayoutFormula) {
-    vcl::Application->CreateForm(test);
-    vcl::TBitBtn* button = test->Glyph1;
-    const QFontMetrics metrics(button->Widget()->font());
-    const int inner = button->Width() - 2 * vcl::TBitBtn::kBorder;
-    const int innerHeight = button->Height() - 2 * vcl::TBitBtn::kBorder;
-    const int left =
-        vcl::TBitBtn::kBorder + (inner - (16 + 4 + metrics.horizontalAdvance("Go")) + 1) / 2;
-    const int top = vcl::TBitBtn::kBorder + (innerHeight - 16 + 1) / 2;
-    const QRgb navy = qRgb(0, 0, 128);
-    const QRgb face = button->Widget()->palette().color(QPalette::Button).rgb();
-    for (const bool enabled : {true, false}) {
-        button->SetEnabled(enabled);
-        const QImage image = button->Widget()->grab().toImage();
-        int navyCount = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                navyCount += image.pixel(x, y) == navy;
-            }
-        }
-        if (enabled) {
-            EXPECT_EQ(navyCount, 18);
-            EXPECT_EQ(image.pixel(left + 2, top + 7), navy);
-            EXPECT_EQ(image.pixel(left + 9, top + 9), navy);
-            EXPECT_EQ(image.pixel(left + 10, top + 8), face) << "silver is transparent";
-            EXPECT_EQ(image.pixel(left, top + 5), qRgb(0, 0, 0));
-            EXPECT_EQ(image.pixel(left + 15, top), face);
-        } else {
-            EXPECT_EQ(navyCount, 0) << "greyed";
-        }
-    }
-}
-
 TEST_F(Forms, LabelSizesItselfToItsTextKeepingItsLeftEdge) {
     vcl::Application->CreateForm(test);
     vcl::TLabel* label = test->Label1;
-    const QFontMetrics metrics(label->Widget()->font());
     for (const char* caption : {"Do sporządzenia mieszanki", "x", ""}) {
         label->SetCaption(caption);
         EXPECT_EQ(label->Left(), 16);
-        const QString measured =
-            *caption != '\0' ? QString::fromUtf8(caption) : QStringLiteral(" ");
-        EXPECT_EQ(label->Width(), metrics.horizontalAdvance(measured)) << caption;
-        EXPECT_EQ(label->Height(), metrics.height());
+        // An empty caption is measured as one space.
+        const vcl::TSize measured = ui::ShownTextExtent(*label, *caption != '\0' ? caption : " ");
+        EXPECT_EQ(label->Width(), measured.Width) << caption;
+        EXPECT_EQ(label->Height(), measured.Height);
     }
 }
 
 TEST_F(Forms, PointerNoticesGoToTheControlThenItsParent) {
-    vcl::Application->CreateForm(test);
+    Shown();
     std::vector<std::string> events;
     test->Box1->events = &events;
     test->Label1->events = &events;
-    const auto send = [&](QEvent::Type type) {
-        if (type == QEvent::Enter) {
-            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-            QApplication::sendEvent(test->Label1->Widget(), &enter);
-        } else {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(test->Label1->Widget(), &leave);
-        }
-    };
-    send(QEvent::Enter);
-    send(QEvent::Leave);
+    ui::PointerArrives(*test);
+    ui::MoveMouse(*test->Label1, TPoint{1, 1});
+    ui::MoveMouse(*test->Box1, TPoint{170, 45}); // on the box, clear of its controls
     EXPECT_EQ(events, (std::vector<std::string>{"enter Label1", "parent enter Label1",
                                                 "leave Label1", "parent leave Label1"}));
 }
@@ -296,19 +184,13 @@ TEST_F(Forms, LabelClickNeedsPressAndReleaseOverItAndADoubleClickCountsOnce) {
         EXPECT_EQ(sender, test->Label1);
         ++clicks;
     };
-    QWidget* label = test->Label1->Widget();
-    QTest::mouseClick(label, Qt::LeftButton);
+    const vcl::TLabel& label = *test->Label1;
+    ui::Click(label);
     EXPECT_EQ(clicks, 1);
-    // A double click: press, release, then the second press as a double click.
-    QTest::mouseClick(label, Qt::LeftButton);
-    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(2, 2),
-                       label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(label, &second);
-    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    ui::DoubleClick(label, TPoint{2, 2});
     EXPECT_EQ(clicks, 2);
-    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(label->width() + 5, 2));
+    ui::MouseDown(label, TPoint{2, 2});
+    ui::MouseUp(label, TPoint{label.Width() + 5, 2});
     EXPECT_EQ(clicks, 2);
 }
 

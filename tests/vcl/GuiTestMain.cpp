@@ -1,13 +1,13 @@
-// The main of every GUI test: the real application object on Qt's offscreen
-// platform (unless a platform is chosen already), then the tests.
+// The main of every GUI test: the real application object on the backend's
+// display without a screen (unless one is chosen already), then the tests.
 
 #include "vcl/Application.h"
+#include "vcl/Testing.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    vcl::testing::UseHeadlessDisplay();
     testing::InitGoogleTest(&argc, argv);
     vcl::TApplication application(argc, argv);
     return RUN_ALL_TESTS();

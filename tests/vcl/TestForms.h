@@ -12,9 +12,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A label that records the stored properties it is given, in order.
+// A label that records the stored properties it is given, in order, and the
+// pointer's notices (once `events` is set).
 class TRecordingLabel : public vcl::TLabel {
 public:
     using TLabel::TLabel;
@@ -23,28 +25,42 @@ public:
         TLabel::SetProperty(name, value);
     }
     void MouseEnter() override {
-        events->push_back("enter " + Name());
+        Record("enter " + Name());
         TLabel::MouseEnter();
     }
     void MouseLeave() override {
-        events->push_back("leave " + Name());
+        Record("leave " + Name());
         TLabel::MouseLeave();
     }
     std::vector<std::string> applied;
     std::vector<std::string>* events = nullptr;
+
+private:
+    void Record(std::string event) {
+        if (events != nullptr) {
+            events->push_back(std::move(event));
+        }
+    }
 };
 
-// A group box that records what its children tell it.
+// A group box that records what its children tell it (once `events` is set).
 class TRecordingGroupBox : public vcl::TGroupBox {
 public:
     using TGroupBox::TGroupBox;
     void ControlMouseEnter(vcl::TControl* control) override {
-        events->push_back("parent enter " + control->Name());
+        Record("parent enter " + control->Name());
     }
     void ControlMouseLeave(vcl::TControl* control) override {
-        events->push_back("parent leave " + control->Name());
+        Record("parent leave " + control->Name());
     }
     std::vector<std::string>* events = nullptr;
+
+private:
+    void Record(std::string event) {
+        if (events != nullptr) {
+            events->push_back(std::move(event));
+        }
+    }
 };
 
 class TTestForm : public vcl::TForm {

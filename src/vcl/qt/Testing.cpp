@@ -343,3 +343,23 @@ void MoveWindow(const TForm& form, TPoint topLeft) {
 }
 
 } // namespace vcl::testing
+
+// Added for tests/vcl and tests/about
+#include <QFontMetrics>
+
+namespace vcl::testing {
+
+TSize ShownTextExtent(const TControl& control, std::string_view text) {
+    const QFontMetrics metrics(qt::WidgetOf(control)->font());
+    return {metrics.horizontalAdvance(detail::ToQt(text)), metrics.height()};
+}
+
+bool ShownTitleBar(const TForm& form) {
+    return (qt::WidgetOf(form)->windowFlags() & Qt::WindowTitleHint) != 0;
+}
+
+bool ShownSystemMenu(const TForm& form) {
+    return (qt::WidgetOf(form)->windowFlags() & Qt::WindowSystemMenuHint) != 0;
+}
+
+} // namespace vcl::testing

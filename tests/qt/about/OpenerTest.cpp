@@ -1,10 +1,11 @@
-// The real opener as a process: a stand-in for xdg-open first on PATH records
-// the arguments it was started with, byte for byte.
+// The Linux platform's real opener as a process: a stand-in for xdg-open
+// first on PATH records the arguments it was started with, byte for byte.
 
 #include "AboutFixture.h"
 
 #include "vcl/ShellOpen.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,7 +51,7 @@ protected:
         const auto finished = [this] {
             return QDir(standIn.path()).entryList({"call.*"}, QDir::Files);
         };
-        real_input::WaitFor([&] { return static_cast<size_t>(finished().size()) >= expected; });
+        vcl::testing::WaitFor([&] { return static_cast<size_t>(finished().size()) >= expected; });
         std::vector<std::vector<std::string>> calls;
         for (const QString& name : finished()) {
             QFile file(standIn.filePath(name));
@@ -75,8 +76,8 @@ protected:
 
 TEST_F(Opener, TheAboutLinkHandsHttpAndTheMakersAddressAsOneArgument) {
     WithDialogOpen([] {
-        real_input::Click(Form2->RUrllabel1);
-        real_input::Key(Form2, Qt::Key_Return);
+        vcl::testing::Click(*Form2->RUrllabel1);
+        vcl::testing::PressKey(*Form2, vcl::TKey::Return);
     });
     EXPECT_EQ(Calls(1), (std::vector<std::vector<std::string>>{{"http://" + kMakerAddress}}));
     EXPECT_TRUE(boxes.empty());
@@ -103,10 +104,10 @@ TEST_F(Opener, WithoutAnOpenerAClickChangesNothing) {
     const QTemporaryDir empty;
     UsePath(empty.path().toStdString());
     WithDialogOpen([] {
-        real_input::Click(Form2->RUrllabel1);
+        vcl::testing::Click(*Form2->RUrllabel1);
         QApplication::processEvents();
         EXPECT_TRUE(DialogShown());
-        real_input::Key(Form2, Qt::Key_Return);
+        vcl::testing::PressKey(*Form2, vcl::TKey::Return);
     });
     EXPECT_TRUE(boxes.empty());
 }

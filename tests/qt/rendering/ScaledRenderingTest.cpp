@@ -18,6 +18,7 @@
 #include "vcl/Label.h"
 #include "vcl/RadioButton.h"
 #include "vcl/StaticText.h"
+#include "vcl/qt/Widgets.h"
 
 #include <QApplication>
 #include <QImage>
@@ -81,7 +82,7 @@ QRect FreeInkBox(const QFont& font, const QString& text, int flags, int wrapWidt
 // The part of a control that holds its caption, in its own logical pixels;
 // an empty rectangle for a control without one.
 QRect CaptionArea(vcl::TControl& control) {
-    QWidget* widget = control.Widget();
+    QWidget* widget = vcl::qt::WidgetOf(control);
     QStyle* style = widget->style();
     if (control.Caption().empty() || !widget->isVisible()) {
         return {};
@@ -130,7 +131,8 @@ int RenderAndMeasure(int argc, char** argv, const char* output) {
             if (area.isEmpty()) {
                 continue;
             }
-            const QImage image = control->Widget()->grab().toImage();
+            QWidget* widget = vcl::qt::WidgetOf(*control);
+            const QImage image = widget->grab().toImage();
             const qreal ratio = image.devicePixelRatio();
             const QRect device(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
                                QPoint(qRound((area.right() + 1) * ratio) - 1,
@@ -138,13 +140,13 @@ int RenderAndMeasure(int argc, char** argv, const char* output) {
             const QRect ink = InkBox(image, device);
             const bool wraps = dynamic_cast<vcl::TStaticText*>(control) != nullptr;
             const QRect free = FreeInkBox(
-                control->Widget()->font(), QString::fromStdString(control->Caption()),
+                widget->font(), QString::fromStdString(control->Caption()),
                 Qt::AlignLeft | Qt::AlignTop | (wraps ? Qt::TextWordWrap : Qt::TextSingleLine),
                 wraps ? control->Width() : 0, ratio);
             // A pixel less at most: the two drawings may round a position apart.
             const bool clipped = ink.width() < free.width() - 1 || ink.height() < free.height() - 1;
-            const bool outside = !QRect(QPoint(0, 0), control->Widget()->parentWidget()->size())
-                                      .contains(control->Widget()->geometry());
+            const bool outside =
+                !QRect(QPoint(0, 0), widget->parentWidget()->size()).contains(widget->geometry());
             out << form->ClassName() << '.' << control->Name() << ' ' << ink.height() << ' '
                 << (clipped || outside) << '\n';
         }

@@ -4,18 +4,24 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/Main.h"
+#include "vcl/Application.h"
+#include "vcl/qt/Widgets.h"
+
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
 TEST_F(MainWindow, TextsTakeTheFaceOfTheScreenTheWindowIsMovedTo) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     const QPoint scaledScreen = QGuiApplication::screens().at(1)->geometry().topLeft();
-    QWidget* window = form->Widget();
-    QWidget* label = form->Label2->Widget();
+    QWidget* window = vcl::qt::WidgetOf(*form);
+    QWidget* label = vcl::qt::WidgetOf(*form->Label2);
     const vcl::TBounds designed = form->Label2->Bounds();
     const QPoint plainPlace = window->pos();
 
@@ -33,7 +39,8 @@ TEST_F(MainWindow, TextsTakeTheFaceOfTheScreenTheWindowIsMovedTo) {
         QCoreApplication::processEvents();
         ASSERT_EQ(window->devicePixelRatioF(), step.ratio);
         EXPECT_EQ(QFontInfo(label->font()).family(), step.family) << step.ratio;
-        EXPECT_EQ(QFontInfo(form->BLicz->Widget()->font()).family(), "Tahoma") << step.ratio;
+        EXPECT_EQ(QFontInfo(vcl::qt::WidgetOf(*form->BLicz)->font()).family(), "Tahoma")
+            << step.ratio;
         const QFontMetrics metrics(label->font());
         EXPECT_EQ(form->Label2->Width(),
                   metrics.horizontalAdvance(QString::fromStdString(form->Label2->Caption())))
@@ -50,12 +57,13 @@ namespace {
 // Built on the first screen, it opens on the scaled one.
 TEST(ScreenChange, AWindowFirstShownOnTheScaledScreenTakesItsFace) {
     vcl::Application->CreateForm(Form1);
-    Form1->Widget()->move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(40, 40));
+    vcl::qt::WidgetOf(*Form1)->move(QGuiApplication::screens().at(1)->geometry().topLeft() +
+                                    QPoint(40, 40));
     Form1->Show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(Form1->Widget()->devicePixelRatioF(), 2);
-    EXPECT_EQ(QFontInfo(Form1->Label2->Widget()->font()).family(), "Roboto");
-    EXPECT_EQ(QFontInfo(Form1->Widget()->font()).family(), "Roboto");
+    ASSERT_EQ(vcl::qt::WidgetOf(*Form1)->devicePixelRatioF(), 2);
+    EXPECT_EQ(QFontInfo(vcl::qt::WidgetOf(*Form1->Label2)->font()).family(), "Roboto");
+    EXPECT_EQ(QFontInfo(vcl::qt::WidgetOf(*Form1)->font()).family(), "Roboto");
     vcl::Application->FreeComponent(Form1);
     Form1 = nullptr;
 }

@@ -5,12 +5,15 @@
 #include "MainWindowFixture.h"
 
 #include "vcl/BitBtn.h"
+#include "vcl/qt/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWidget>
 
 namespace {
 
@@ -22,7 +25,7 @@ TEST_F(MainWindow, EveryCaptionFitsItsControl) {
         if (control == nullptr) {
             continue;
         }
-        QWidget* widget = control->Widget();
+        QWidget* widget = vcl::qt::WidgetOf(*control);
         const QFontMetrics metrics(widget->font());
         const QString caption = QString::fromStdString(control->Caption());
         const QRect area(QPoint(0, 0), widget->parentWidget()->size());
@@ -63,7 +66,8 @@ TEST_F(MainWindow, EveryCaptionFitsItsControl) {
         }
     }
     EXPECT_EQ(checked, 19) << "every control with text was looked at";
-    QMenuBar* bar = form->MainMenu1->Bar();
+    QMenuBar* bar = vcl::qt::MenuBarOf(*form->MainMenu1->Items().front());
+    ASSERT_NE(bar, nullptr);
     for (QAction* action : bar->actions()) {
         EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(action)))
             << action->text().toStdString();
@@ -71,10 +75,11 @@ TEST_F(MainWindow, EveryCaptionFitsItsControl) {
 }
 
 TEST_F(MainWindow, WindowFontMeasuresTheDesignedTextHeightSoNothingIsScaled) {
-    EXPECT_EQ(QFontMetrics(form->Widget()->font()).height(), vcl::TForm::kDesignTextHeight);
+    EXPECT_EQ(QFontMetrics(vcl::qt::WidgetOf(*form)->font()).height(),
+              vcl::TForm::kDesignTextHeight);
     EXPECT_EQ(form->EStosunek->Bounds(), (vcl::TBounds{32, 21, 49, 21}));
-    EXPECT_EQ(QFontInfo(form->Widget()->font()).family(), "MS Sans Serif");
-    EXPECT_EQ(QFontInfo(form->BLicz->Widget()->font()).family(), "Tahoma");
+    EXPECT_EQ(QFontInfo(vcl::qt::WidgetOf(*form)->font()).family(), "MS Sans Serif");
+    EXPECT_EQ(QFontInfo(vcl::qt::WidgetOf(*form->BLicz)->font()).family(), "Tahoma");
 }
 
 } // namespace
