@@ -1,12 +1,8 @@
-// A program table without any stored layout: linked instead of the
-// program's own, it makes building the main window fail at start-up.
+// A program without any stored layout: linked instead of the program's own
+// resources, it makes building the main window fail at start-up.
 
-#include "vcl/Resources.h"
+#include "app/Resources.h"
 
-std::span<const vcl::TFormResource> vcl::ProgramResources() {
-    return {};
-}
-
-std::span<const vcl::TXpmImage> vcl::ProgramIcon() {
+vcl::TProgramResources ProgramResources() {
     return {};
 }

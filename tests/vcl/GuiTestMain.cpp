@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+// Defined by each test program: the resources its forms are built from.
+vcl::TProgramResources ProgramResources();
+
 int main(int argc, char** argv) {
     vcl::testing::UseHeadlessDisplay();
     testing::InitGoogleTest(&argc, argv);
-    vcl::TApplication application(argc, argv);
+    vcl::TApplication application(argc, argv, ProgramResources());
     return RUN_ALL_TESTS();
 }

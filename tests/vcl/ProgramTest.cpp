@@ -25,7 +25,7 @@ int RunBlock(void (*block)()) {
     Boxes().clear();
     char name[] = "paliwex_test";
     char* argv[] = {name, nullptr};
-    return vcl::RunProgram(1, argv, block);
+    return vcl::RunProgram(1, argv, ProgramResources(), block);
 }
 
 TEST(Program, AFormWithoutItsLayoutEndsTheStartWithTheReportAndCode1) {

@@ -43,14 +43,10 @@ vcl::TFormLayout ScaledFormLayout() {
 
 } // namespace
 
-std::span<const vcl::TFormResource> vcl::ProgramResources() {
-    static constexpr vcl::TFormResource kResources[] = {
+vcl::TProgramResources ProgramResources() {
+    static constexpr vcl::TFormResource kForms[] = {
         {"TTestForm", &TestFormLayout},
         {"TScaledForm", &ScaledFormLayout},
     };
-    return kResources;
-}
-
-std::span<const vcl::TXpmImage> vcl::ProgramIcon() {
-    return {};
+    return {kForms, {}};
 }

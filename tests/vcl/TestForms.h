@@ -9,6 +9,7 @@
 #include "vcl/Form.h"
 #include "vcl/GroupBox.h"
 #include "vcl/Label.h"
+#include "vcl/Resources.h"
 
 #include <functional>
 #include <string>
@@ -90,6 +91,9 @@ class TScaledForm : public TTestForm {
 public:
     using TTestForm::TTestForm;
 };
+
+// The test programs' resources: the layouts of the forms above.
+vcl::TProgramResources ProgramResources();
 
 // A form class the program has no stored layout for.
 class TUnlistedForm : public vcl::TForm {

@@ -351,7 +351,7 @@ namespace vcl::testing {
 
 TSize ShownTextExtent(const TControl& control, std::string_view text) {
     const QFontMetrics metrics(qt::WidgetOf(control)->font());
-    return {metrics.horizontalAdvance(detail::ToQt(text)), metrics.height()};
+    return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
 }
 
 bool ShownTitleBar(const TForm& form) {

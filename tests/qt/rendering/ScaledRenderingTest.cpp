@@ -11,6 +11,7 @@
 
 #include "app/About.h"
 #include "app/Main.h"
+#include "app/Resources.h"
 #include "rtl/DecimalSeparator.h"
 #include "vcl/Application.h"
 #include "vcl/BitBtn.h"
@@ -111,7 +112,7 @@ QRect CaptionArea(vcl::TControl& control) {
 // control shows less of its caption's ink than the caption has, or lies
 // outside its parent.
 int RenderAndMeasure(int argc, char** argv, const char* output) {
-    vcl::TApplication application(argc, argv);
+    vcl::TApplication application(argc, argv, ProgramResources());
     rtl::SetDecimalSeparator(',');
     application.SetTitle("Paliwex");
     application.CreateForm(Form1);
