@@ -3,6 +3,7 @@
 #include "rtl/Exception.h"
 #include "rtl/ExtendedMath.h"
 #include "rtl/PowerOfTen.h"
+#include "rtl/X87Precision.h"
 
 #include <array>
 #include <bit>
@@ -218,6 +219,8 @@ char* WriteExponent(char* out, int exponent) noexcept {
 } // namespace
 
 double TextToFloat(std::string_view text, char decimalSeparator) {
+    // The digits come from memory, which no arithmetic can read before the guard's asm.
+    const X87Precision guard;
     DecimalText number;
     if (!Parse(text, decimalSeparator, number) || std::isinf(number.integer)) [[unlikely]]
         throw InvalidFloatError(text);
@@ -230,6 +233,8 @@ double TextToFloat(std::string_view text, char decimalSeparator) {
 }
 
 std::string FloatToText(double value, char decimalSeparator) {
+    const X87Precision guard;
+    X87Precision::Fence(value);
     if (value == 0)
         return "0";
     if (!std::isfinite(value)) [[unlikely]] // no operation of the program produces these
