@@ -33,9 +33,8 @@ constexpr std::array<Extended, kMaxPowerOfTen / kStep + 1> kSteps = {
 
 } // namespace
 
-Extended InexactPowerOfTen(int n) noexcept {
-    const X87Precision guard;
-    // Constant tables: the compiler may load them before the guard otherwise.
+Extended InexactPowerOfTen(int n, const X87Precision& /*held*/) noexcept {
+    // Constant tables: the compiler could load and multiply them before the guard otherwise.
     Extended step = kSteps[static_cast<unsigned>(n / kStep)];
     Extended exact = kExactPowerOfTen[static_cast<unsigned>(n % kStep)];
     X87Precision::Fence(step);

@@ -12,7 +12,7 @@
 // control, the reserved ones) stay the caller's.
 //   const X87Precision guard;       // at the entry point
 //   X87Precision::Fence(operand);   // every register operand, after it
-//   ... arithmetic ...
+//   ... arithmetic; a helper that needs the word takes the guard ...
 //   X87Precision::Fence(result);    // a register result, before it ends
 // When the word is already the one needed (Linux's default) the guard costs
 // one fnstcw and a compare.

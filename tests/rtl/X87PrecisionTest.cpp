@@ -165,7 +165,8 @@ const Case kCases[] = {
      }},
     {"InexactPowerOfTen 300", // 53, 24 bits, upward
      []() -> Result {
-         return rtl::InexactPowerOfTen(300);
+         const rtl::X87Precision guard;
+         return rtl::InexactPowerOfTen(300, guard);
      }},
 };
 
