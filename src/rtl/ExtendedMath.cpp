@@ -8,8 +8,8 @@ namespace rtl {
 
 namespace {
 
-// The x87 unit delivers the IEEE default result of every operation (masked
-// exceptions, precision control 64 bits on x86-64 Linux). We test the operands
+// Under X87Precision the x87 unit delivers the IEEE default result of every
+// operation (masked exceptions, precision control 64 bits). We test the operands
 // and the result rather than the status flags: the compiler is free to move
 // or fold arithmetic across flag reads.
 Extended CheckOverflow(Extended result, Extended a, Extended b) {
@@ -21,6 +21,9 @@ Extended CheckOverflow(Extended result, Extended a, Extended b) {
 } // namespace
 
 Extended Divide(Extended dividend, Extended divisor) {
+    const X87Precision guard;
+    X87Precision::Fence(dividend);
+    X87Precision::Fence(divisor);
     if (divisor == 0 && std::isfinite(dividend)) [[unlikely]] {
         if (dividend == 0)
             throw EInvalidOp();
@@ -28,13 +31,20 @@ Extended Divide(Extended dividend, Extended divisor) {
     }
     if (std::isinf(dividend) && std::isinf(divisor)) [[unlikely]]
         throw EInvalidOp();
-    return CheckOverflow(dividend / divisor, dividend, divisor);
+    Extended quotient = dividend / divisor;
+    X87Precision::Fence(quotient);
+    return CheckOverflow(quotient, dividend, divisor);
 }
 
 Extended Multiply(Extended a, Extended b) {
+    const X87Precision guard;
+    X87Precision::Fence(a);
+    X87Precision::Fence(b);
     if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0)) [[unlikely]]
         throw EInvalidOp();
-    return CheckOverflow(a * b, a, b);
+    Extended product = a * b;
+    X87Precision::Fence(product);
+    return CheckOverflow(product, a, b);
 }
 
 void RaiseOverflow() {

@@ -11,6 +11,11 @@
 //   StoreDouble(1e-320L) == 1e-320 (subnormal, no error)
 // Infinite or NaN operands never arise in the program; they follow IEEE
 // (inf * 0 and inf / inf are invalid, NaN passes through).
+// The results are these whatever the caller's x87 control word (a Windows
+// program's 53-bit precision, a DLL's rounding or unmasked exceptions): each
+// function holds X87Precision while it computes and gives the word back.
+
+#include "rtl/X87Precision.h"
 
 #include <limits>
 
@@ -38,13 +43,24 @@ inline constexpr Extended kFirstBeyondDouble = 0x1.fffffffffffff8p+1023L;
 // Rounds to binary64; raises EOverflow when the finite value rounds beyond its
 // range (a value that rounds to DBL_MAX is stored as DBL_MAX). Below the
 // normal range it gives the subnormal or zero, silently. Inline: passing a
-// long double through memory costs more than the check.
-inline double StoreDouble(Extended value) {
+// long double through memory costs more than the check. Code that holds an
+// X87Precision already passes it, and the store reads the word no second time.
+inline double StoreDouble(Extended value, const X87Precision& /*held*/) {
+    X87Precision::Fence(value);
     if ((value >= kFirstBeyondDouble || value <= -kFirstBeyondDouble) &&
         value != std::numeric_limits<Extended>::infinity() &&
         value != -std::numeric_limits<Extended>::infinity()) [[unlikely]]
         RaiseOverflow();
-    return static_cast<double>(value);
+    auto stored = static_cast<double>(value);
+    X87Precision::Fence(stored);
+    return stored;
+}
+
+inline double StoreDouble(Extended value) {
+    X87Precision::Fence(value); // a caller's inlined expression stays under the caller's word
+    // fstpl rounds to binary64 by the rounding control; the precision control plays no part.
+    const X87Precision guard;
+    return StoreDouble(value, guard);
 }
 
 } // namespace rtl

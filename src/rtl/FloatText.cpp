@@ -3,6 +3,7 @@
 #include "rtl/Exception.h"
 #include "rtl/ExtendedMath.h"
 #include "rtl/PowerOfTen.h"
+#include "rtl/X87Precision.h"
 
 #include <array>
 #include <bit>
@@ -115,24 +116,24 @@ bool Parse(std::string_view text, char separator, DecimalText& number) noexcept 
 }
 
 // integer * 10^power in extended precision; infinity when beyond its range.
-Extended Scale(Extended integer, std::int64_t power) noexcept {
+Extended Scale(Extended integer, std::int64_t power, const X87Precision& held) noexcept {
     if (integer == 0)
         return 0;
     if (power >= 0) {
         if (power > kMaxPowerOfTen) // integer >= 1, so the product is beyond the range
             return std::numeric_limits<Extended>::infinity();
-        return integer * PowerOfTen(static_cast<int>(power));
+        return integer * PowerOfTen(static_cast<int>(power), held);
     }
     // Many fraction digits can ask for a divisor beyond the range itself;
     // divide in steps then. The quotient only falls, so stop at 0.
     std::int64_t divisorPower = -power;
     while (divisorPower > kMaxPowerOfTen) {
-        integer /= PowerOfTen(kMaxPowerOfTen);
+        integer /= PowerOfTen(kMaxPowerOfTen, held);
         if (integer == 0)
             return 0;
         divisorPower -= kMaxPowerOfTen;
     }
-    return integer / PowerOfTen(static_cast<int>(divisorPower));
+    return integer / PowerOfTen(static_cast<int>(divisorPower), held);
 }
 
 constexpr std::uint64_t kTen14 = 100'000'000'000'000;
@@ -155,9 +156,10 @@ int EstimateDecimalExponent(double magnitude) noexcept {
 
 // magnitude * 10^(18 - D) with a 64-bit significand: the value moved so that
 // 18 significant digits stand before the point.
-Extended ScaleTo18Digits(Extended magnitude, int decimalExponent) noexcept {
+Extended ScaleTo18Digits(Extended magnitude, int decimalExponent,
+                         const X87Precision& held) noexcept {
     const int power = 18 - decimalExponent;
-    return power >= 0 ? magnitude * PowerOfTen(power) : magnitude / PowerOfTen(-power);
+    return power >= 0 ? magnitude * PowerOfTen(power, held) : magnitude / PowerOfTen(-power, held);
 }
 
 // Rounds 0 <= value < 2^63 to an integer, ties to even. Adding 2^63 leaves
@@ -218,18 +220,22 @@ char* WriteExponent(char* out, int exponent) noexcept {
 } // namespace
 
 double TextToFloat(std::string_view text, char decimalSeparator) {
+    // The digits come from memory, which no arithmetic can read before the guard's asm.
+    const X87Precision guard;
     DecimalText number;
     if (!Parse(text, decimalSeparator, number) || std::isinf(number.integer)) [[unlikely]]
         throw InvalidFloatError(text);
-    Extended value = Scale(number.integer, number.power);
+    Extended value = Scale(number.integer, number.power, guard);
     if (std::isinf(value)) [[unlikely]]
         throw InvalidFloatError(text);
     if (number.negative)
         value = -value;
-    return StoreDouble(value);
+    return StoreDouble(value, guard);
 }
 
 std::string FloatToText(double value, char decimalSeparator) {
+    const X87Precision guard;
+    X87Precision::Fence(value);
     if (value == 0)
         return "0";
     if (!std::isfinite(value)) [[unlikely]] // no operation of the program produces these
@@ -237,10 +243,10 @@ std::string FloatToText(double value, char decimalSeparator) {
 
     const double magnitude = std::fabs(value);
     int decimalExponent = EstimateDecimalExponent(magnitude);
-    Extended scaled = ScaleTo18Digits(magnitude, decimalExponent);
+    Extended scaled = ScaleTo18Digits(magnitude, decimalExponent, guard);
     if (scaled >= 1e18L) {
         ++decimalExponent;
-        scaled = ScaleTo18Digits(magnitude, decimalExponent);
+        scaled = ScaleTo18Digits(magnitude, decimalExponent, guard);
     }
     auto digits18 = RoundToInteger(scaled);
     if (digits18 >= kTen18) { // 999...9.5 rounded up to a 19th digit

@@ -2,7 +2,8 @@
 
 // Text <-> binary64 conversions with an explicit decimal separator. Pure
 // functions: no locale, no allocation except the error message and the
-// returned text; time linear in the text's length.
+// returned text; time linear in the text's length. Both compute under
+// X87Precision: the results do not depend on the caller's x87 control word.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "rtl/PowerOfTen.h"
 
+#include "rtl/X87Precision.h"
+
 #include <array>
 
 namespace rtl {
@@ -31,9 +33,15 @@ constexpr std::array<Extended, kMaxPowerOfTen / kStep + 1> kSteps = {
 
 } // namespace
 
-Extended InexactPowerOfTen(int n) noexcept {
-    return kSteps[static_cast<unsigned>(n / kStep)] *
-           kExactPowerOfTen[static_cast<unsigned>(n % kStep)];
+Extended InexactPowerOfTen(int n, const X87Precision& /*held*/) noexcept {
+    // Constant tables: the compiler could load and multiply them before the guard otherwise.
+    Extended step = kSteps[static_cast<unsigned>(n / kStep)];
+    Extended exact = kExactPowerOfTen[static_cast<unsigned>(n % kStep)];
+    X87Precision::Fence(step);
+    X87Precision::Fence(exact);
+    Extended power = step * exact;
+    X87Precision::Fence(power);
+    return power;
 }
 
 } // namespace rtl

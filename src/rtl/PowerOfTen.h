@@ -17,13 +17,15 @@ inline constexpr Extended kExactPowerOfTen[kExactPowersOfTen] = {
     1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 // 10^n for kExactPowersOfTen <= n <= kMaxPowerOfTen, within about one unit in
-// the last place: a correctly rounded 10^(28k) times an exact 10^r.
-Extended InexactPowerOfTen(int n) noexcept;
+// the last place: a correctly rounded 10^(28k) times an exact 10^r. The
+// product's rounding depends on the x87 word, so the caller shows it holds
+// the guard; the conversions hold one anyway.
+Extended InexactPowerOfTen(int n, const X87Precision& held) noexcept;
 
 // 10^n for 0 <= n <= kMaxPowerOfTen; the exact ones inline, as the common
 // texts need them.
-inline Extended PowerOfTen(int n) noexcept {
-    return n < kExactPowersOfTen ? kExactPowerOfTen[n] : InexactPowerOfTen(n);
+inline Extended PowerOfTen(int n, const X87Precision& held) noexcept {
+    return n < kExactPowersOfTen ? kExactPowerOfTen[n] : InexactPowerOfTen(n, held);
 }
 
 } // namespace rtl
