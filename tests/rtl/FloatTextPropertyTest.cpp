@@ -19,6 +19,17 @@ using rtl::TextToFloat;
 
 constexpr int kSamples = 100000;
 
+// The first two properties take the C library's strtold, strtod and printf as
+// the correctly rounded reference, which glibc's are. Another C library (the
+// Windows build's) is not trusted as a reference: those two are skipped there.
+#if defined(__GLIBC__)
+constexpr bool kReferenceIsGlibc = true;
+#else
+constexpr bool kReferenceIsGlibc = false;
+#endif
+constexpr const char* kNotGlibc =
+    "compares against glibc's conversions; this C library is not glibc";
+
 std::string RandomDigits(std::mt19937_64& random, int count) {
     std::string digits;
     for (int i = 0; i < count; ++i)
@@ -36,6 +47,8 @@ int RandomInt(std::mt19937_64& random, int low, int high) {
 // second time; strtod rounds once. The two agree except when strtold's value
 // is exactly half-way between two binary64 neighbours.
 TEST(FloatTextProperty, ShortTextsReadAsTheCLibraryReadsThem) {
+    if (!kReferenceIsGlibc)
+        GTEST_SKIP() << kNotGlibc;
     std::mt19937_64 random(1);
     int doubleRoundings = 0;
     for (int i = 0; i < kSamples; ++i) {
@@ -97,6 +110,8 @@ std::string CLibraryText(double value) {
 // Everywhere, the text stays within half a unit of its 15th digit (plus the
 // small error of the 18-digit step).
 TEST(FloatTextProperty, FifteenDigitTextsAgreeWithTheCLibrary) {
+    if (!kReferenceIsGlibc)
+        GTEST_SKIP() << kNotGlibc;
     std::mt19937_64 random(2);
     int nearTies = 0;
     for (int i = 0; i < kSamples; ++i) {

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, quietly, and exits with its exit code.
+# The Windows build runs its tests through this (the toolchain file makes it
+# CMake's emulator), with a Wine prefix of its own in the build directory.
+#   scripts/wine-run.sh PREFIX_DIR PROGRAM.exe [ARGS...]
+# The prefix is made with `wineboot -i` on first use, once however many tests
+# start at the same moment, and can be deleted whenever no test runs.
+set -euo pipefail
+if [ $# -lt 2 ]; then
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+fi
+prefix=$1
+shift
+command -v wine >/dev/null || {
+    echo "wine-run: wine is not installed (scripts/install-deps.sh installs it)" >&2
+    exit 127
+}
+
+export WINEPREFIX=$prefix
+export WINEDEBUG=-all
+# No offer to install Wine's .NET or HTML engine: it would stop a test.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+ready=$prefix/.paliwex-ready
+if [ ! -e "$ready" ]; then
+    mkdir -p "$(dirname "$prefix")"
+    exec 9>"$prefix.lock"
+    flock 9
+    if [ ! -e "$ready" ]; then
+        # fd 9 closed for Wine: its server outlives wineboot and would keep
+        # the lock from every other test.
+        if ! wineboot -i >"$prefix.log" 2>&1 9>&-; then
+            echo "wine-run: wineboot -i failed for $prefix:" >&2
+            cat "$prefix.log" >&2
+            exit 125
+        fi
+        touch "$ready"
+    fi
+    exec 9>&-
+fi
+
+exec wine "$@"
