@@ -112,3 +112,25 @@ TShownFrame ShownFrame(const TForm& form);
 void MoveWindow(const TForm& form, TPoint topLeft);
 
 } // namespace vcl::testing
+
+// Added for tests/app, tests/monkey, tests/qt/robustness, fuzz and bench/latency
+#include <vector>
+
+namespace vcl::testing {
+
+// Asks the form's window to close, as its close box does.
+void CloseWindow(const TForm& form);
+// A click given to the control itself, as the platform's own call for one
+// does (not the pointer's: whatever lies over the control, or hides it, is
+// passed by), handled as a user's click is; a disabled control ignores it.
+void NativeClick(const TControl& control);
+// The entries of the form's menu bar as it shows them, in order: each one's
+// text ("&" before its access key) and whether it opens a drop-down menu
+// rather than being a command.
+struct TShownMenuEntry {
+    std::string Caption;
+    bool DropDown = false;
+};
+std::vector<TShownMenuEntry> ShownMenuBar(const TForm& form);
+
+} // namespace vcl::testing

@@ -343,3 +343,35 @@ void MoveWindow(const TForm& form, TPoint topLeft) {
 }
 
 } // namespace vcl::testing
+
+// Added for tests/app, tests/monkey, tests/qt/robustness, fuzz and bench/latency
+#include <QAbstractButton>
+
+namespace vcl::testing {
+
+void CloseWindow(const TForm& form) {
+    qt::WidgetOf(form)->close();
+}
+
+void NativeClick(const TControl& control) {
+    QWidget* widget = qt::WidgetOf(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+}
+
+std::vector<TShownMenuEntry> ShownMenuBar(const TForm& form) {
+    std::vector<TShownMenuEntry> entries;
+    const auto* bar =
+        qt::WidgetOf(form)->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar != nullptr) {
+        for (const QAction* action : bar->actions()) {
+            entries.push_back({detail::FromQt(action->text()), action->menu() != nullptr});
+        }
+    }
+    return entries;
+}
+
+} // namespace vcl::testing
