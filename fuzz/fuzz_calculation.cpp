@@ -1,5 +1,5 @@
-// The whole calculation through the real mixture window on Qt's offscreen
-// platform: any two texts in the fields, any choice of the three radio
+// The whole calculation through the real mixture window on the headless
+// display: any two texts in the fields, any choice of the three radio
 // groups, either decimal separator, then "Oblicz" clicked. Only the program's
 // own boxes may open, each the one the run time gives for the inputs, and
 // EWynik and LWynik change exactly when the calculation succeeds; anything
@@ -16,9 +16,7 @@
 #include "rtl/DecimalSeparator.h"
 #include "vcl/Application.h"
 #include "vcl/MessageBox.h"
-
-#include <QAbstractButton>
-#include <QCoreApplication>
+#include "vcl/Testing.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,19 +61,19 @@ extern "C" const char* __lsan_default_options() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vcl::testing::UseHeadlessDisplay();
     static int argc = 1;
     static char name[] = "fuzz_calculation";
     static char* argv[] = {name, nullptr};
     // Never destroyed: the fuzzer ends the process with exit(), after the
-    // thread's storage that Qt's windows need to close is gone.
+    // thread's storage that the windows need to close is gone.
     [[clang::no_destroy]] static std::optional<vcl::TApplication> application;
     application.emplace(argc, argv);
     vcl::Application->SetTitle("Paliwex");
     RecordBoxes(Boxes());
     vcl::Application->CreateForm(Form1);
     Form1->Show();
-    QCoreApplication::processEvents();
+    vcl::testing::ProcessEvents();
     return 0;
 }
 
@@ -103,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ((choices & 2) != 0 ? form.R1MLitr : form.R1Litr)->SetChecked(true);
     ((choices & 4) != 0 ? form.R2MLitr : form.R2Litr)->SetChecked(true);
 
-    // The texts as the fields hold them: Qt replaces bytes that are not UTF-8.
+    // The texts as the fields hold them: bytes that are not UTF-8 are replaced.
     const TCalculationInputs inputs{form.EStosunek->Text(),    form.EKomponent->Text(),
                                     form.RKBenzyna->Checked(), form.R1Litr->Checked(),
                                     form.R2Litr->Checked(),    separator};
@@ -114,13 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<vcl::TMessageBoxRequest>& boxes = Boxes();
     boxes.clear();
-    // As a click does: through the button's signal and the event trap.
-    static_cast<QAbstractButton*>(form.BLicz->Widget())->click();
+    // The button's own click, as a click does it, through the event trap;
+    // hidden behind the warning it is pressed all the same.
+    vcl::testing::NativeClick(*form.BLicz);
     // The window repaints now and then: painting after every input would
     // cost five times the calculation.
     static unsigned runs = 0;
     if (++runs % 256 == 0) {
-        QCoreApplication::processEvents();
+        vcl::testing::ProcessEvents();
     }
 
     for (const auto& box : boxes) {

@@ -2,28 +2,26 @@
 // and to the window painted, on the real mixture window, over many presses.
 // The baseline, measured in the same run with the presses alternating, is the
 // same key delivered to a plain Qt line edit whose returnPressed slot writes a
-// fixed text into a second line edit. The run time's conversions and
-// arithmetic alone are timed as well.
+// fixed text into a second line edit (PlainBaseline). The run time's
+// conversions and arithmetic alone are timed as well.
 //
 //   bench_latency [PRESSES]
 //
-// The platform is the caller's QT_QPA_PLATFORM, offscreen when unset.
+// The platform is the caller's choice, the headless display when none.
+
+#include "PlainBaseline.h"
 
 #include "app/Main.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/ExtendedMath.h"
 #include "vcl/Application.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-#include <QVBoxLayout>
-#include <QWidget>
+#include "vcl/Testing.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,12 +51,19 @@ void PrintRow(const char* name, const Figures& f, const char* unit) {
                 f.worst, unit);
 }
 
-// One window to press Enter in: where the key goes, the edit the result is
-// written to, and how to empty it again between presses.
+// When the result was last written: each window's edit that shows it tells.
+Clock::time_point writtenAt{};
+
+void ResultWritten() {
+    writtenAt = Clock::now();
+}
+
+// One window to press Enter in: how to empty its result between presses and
+// how to press the key.
 struct Target {
     const char* name;
-    QWidget* keyReceiver;
-    QLineEdit* result;
+    std::function<void()> clearResult;
+    std::function<void()> pressEnter;
     std::vector<double> written;
     std::vector<double> painted;
 };
@@ -66,16 +71,13 @@ struct Target {
 // Presses Enter once; records the time until the result's text is written
 // and until every pending paint is done.
 void Press(Target& target, bool record) {
-    target.result->clear();
-    QCoreApplication::processEvents();
-    Clock::time_point writtenAt{};
-    const auto connection = QObject::connect(target.result, &QLineEdit::textChanged,
-                                             [&writtenAt] { writtenAt = Clock::now(); });
+    target.clearResult();
+    vcl::testing::ProcessEvents();
+    writtenAt = {};
     const Clock::time_point start = Clock::now();
-    QTest::keyClick(target.keyReceiver, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    target.pressEnter();
+    vcl::testing::ProcessEvents();
     const Clock::time_point paintedAt = Clock::now();
-    QObject::disconnect(connection);
     if (writtenAt == Clock::time_point{}) {
         std::fprintf(stderr, "bench_latency: %s wrote no result\n", target.name);
         std::exit(1);
@@ -108,37 +110,43 @@ Figures TimeRunTime(int repeats) {
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    vcl::testing::UseHeadlessDisplay();
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-    int qtArgc = 1;
-    vcl::TApplication application(qtArgc, argv);
+    int appArgc = 1;
+    vcl::TApplication application(appArgc, argv);
+
+    PlainBaseline plain(&ResultWritten);
+    if (!plain.Show()) {
+        std::fprintf(stderr, "bench_latency: the plain window did not show\n");
+        return 1;
+    }
+
+    // Shown last, so that it is the active window and its keys go to the
+    // focused EKomponent as the plain window's go to its line edit.
     vcl::Application->SetTitle("Paliwex");
     vcl::Application->CreateForm(Form1);
     Form1->Show();
     Form1->EStosunek->SetText("50");
     Form1->EKomponent->SetText("5");
     Form1->EKomponent->SetFocus();
-
-    QWidget plain;
-    QLineEdit input(QStringLiteral("5"), &plain);
-    QLineEdit output(&plain);
-    QVBoxLayout layout(&plain);
-    layout.addWidget(&input);
-    layout.addWidget(&output);
-    QObject::connect(&input, &QLineEdit::returnPressed, &output,
-                     [&output] { output.setText(QStringLiteral("0,1")); });
-    plain.move(600, 128);
-    plain.show();
-    if (!QTest::qWaitForWindowExposed(&plain) || !QTest::qWaitForWindowExposed(Form1->Widget())) {
-        std::fprintf(stderr, "bench_latency: the windows did not show\n");
+    Form1->EWynik->OnChange = [](vcl::TObject*) {
+        ResultWritten();
+    };
+    if (!vcl::testing::WaitForActive(*Form1) ||
+        vcl::testing::FocusedControl() != Form1->EKomponent) {
+        std::fprintf(stderr, "bench_latency: the window did not show with EKomponent focused\n");
         return 1;
     }
 
     std::vector<Target> targets = {
-        {"plain QLineEdit and slot", &input, &output, {}, {}},
+        {PlainBaseline::Name(),
+         [&plain] { plain.ClearResult(); },
+         [&plain] { plain.PressEnter(); },
+         {},
+         {}},
         {"Paliwex, \"50\" and \"5\"",
-         Form1->EKomponent->Widget(),
-         static_cast<QLineEdit*>(Form1->EWynik->Widget()),
+         [] { Form1->EWynik->SetText(""); },
+         [] { vcl::testing::PressKey(vcl::TKey::Return); },
          {},
          {}},
     };
@@ -154,7 +162,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("Calculation latency, %d presses each, platform %s\n", presses,
-                qPrintable(QGuiApplication::platformName()));
+                PlainBaseline::PlatformName().c_str());
     std::printf("  %-26s %12s %12s %12s\n", "", "median", "99%", "worst");
     const auto table = [&](const char* title, std::vector<double> Target::*samples) {
         std::printf("Enter to the result %s\n", title);

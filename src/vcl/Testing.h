@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vcl {
 class TControl;
@@ -50,6 +51,12 @@ void MouseUp(const TControl& control, std::optional<TPoint> at = {});
 void PointerArrives(const TForm& form);
 // A click on the item's place on its form's menu bar.
 void ClickMenuItem(const TMenuItem& item);
+// A click given to the control itself, as the platform's own call for one
+// does (not the pointer's: whatever lies over the control, or hides it, is
+// passed by), handled as a user's click is; a disabled control ignores it.
+void NativeClick(const TControl& control);
+// Asks the form's window to close, as its close box does.
+void CloseWindow(const TForm& form);
 
 // The control that has the keyboard focus, on any form.
 TWinControl* FocusedControl();
@@ -90,6 +97,9 @@ std::string ShownCaption(const TControl& control);
 // not the caption (empty then).
 std::string ShownName(const TControl& control);
 std::string ShownAccessibleName(const TControl& control);
+// The size the text takes in the font the control draws in: its advance
+// width, and the height of the font's line.
+TSize ShownTextExtent(const TControl& control, std::string_view text);
 // The colour its text is drawn in, as 0x00RRGGBB.
 TColor ShownTextColor(const TControl& control);
 // The font its text is drawn in: family, pixel size and styles (Color unset).
@@ -98,9 +108,12 @@ TCursor ShownCursor(const TControl& control);
 // An edit's selected text and its caret's position (in characters).
 std::string SelectedText(const TEdit& edit);
 int CursorPosition(const TEdit& edit);
-// The form's frame: its close and minimize boxes, and whether it is a dialog.
+// The form's frame: its title bar, the window menu in its corner, its boxes,
+// and whether it is a dialog.
 struct TShownFrame {
     bool Dialog = false;
+    bool TitleBar = false;
+    bool SystemMenu = false;
     bool CloseBox = false;
     bool MinimizeBox = false;
     bool MaximizeBox = false;
@@ -108,20 +121,15 @@ struct TShownFrame {
     bool FixedSize = false; // the user cannot resize it
 };
 TShownFrame ShownFrame(const TForm& form);
+// The entries of the form's menu bar as it shows them, in order: each one's
+// text ("&" before its access key) and whether it opens a drop-down menu
+// rather than being a command.
+struct TShownMenuEntry {
+    std::string Caption;
+    bool DropDown = false;
+};
+std::vector<TShownMenuEntry> ShownMenuBar(const TForm& form);
 // Moves the form's window, as dragging it by its title bar does.
 void MoveWindow(const TForm& form, TPoint topLeft);
-
-} // namespace vcl::testing
-
-// Added for tests/vcl and tests/about
-namespace vcl::testing {
-
-// The size the text takes in the font the control draws in: its advance
-// width, and the height of the font's line.
-TSize ShownTextExtent(const TControl& control, std::string_view text);
-// What TShownFrame leaves out of the form's frame: a title bar, and the
-// window menu in its corner.
-bool ShownTitleBar(const TForm& form);
-bool ShownSystemMenu(const TForm& form);
 
 } // namespace vcl::testing

@@ -23,12 +23,10 @@ TEST_F(AboutDialog, OpensFromTheMenuAsADesignedFixedDialogWithTheFocusOnOK) {
         const ui::TShownFrame frame = ui::ShownFrame(*Form2);
         EXPECT_TRUE(frame.FixedSize) << "not resizable";
         EXPECT_TRUE(frame.Dialog);
-        EXPECT_TRUE(ui::ShownTitleBar(*Form2));
+        EXPECT_TRUE(frame.TitleBar);
         const std::pair<const char*, bool> kButtons[] = {
-            {"system menu", ui::ShownSystemMenu(*Form2)},
-            {"close", frame.CloseBox},
-            {"minimize", frame.MinimizeBox},
-            {"maximize", frame.MaximizeBox},
+            {"system menu", frame.SystemMenu}, {"close", frame.CloseBox},
+            {"minimize", frame.MinimizeBox},   {"maximize", frame.MaximizeBox},
             {"help", frame.HelpBox},
         };
         for (const auto& [button, shown] : kButtons) {

@@ -37,7 +37,7 @@ TEST_P(Calculation, ThroughTheWindow) {
         // A previous result, with the word the failing cases would not write.
         Fill("2", "3");
         Choose({"", "", Oil, Litres, Litres, "", "", "", ""});
-        Press(Qt::Key_Return);
+        vcl::testing::PressKey(vcl::TKey::Return);
         ASSERT_EQ(form->EWynik->Text(), "6");
         ASSERT_EQ(form->LWynik->Caption(), "benzyny.");
 
@@ -45,13 +45,13 @@ TEST_P(Calculation, ThroughTheWindow) {
         Choose(c);
         ASSERT_TRUE(form->BLicz->CanFocus()) << context;
         boxes.clear();
-        Press(Qt::Key_Return);
+        vcl::testing::PressKey(vcl::TKey::Return);
         if (c.error.empty()) {
             EXPECT_TRUE(boxes.empty()) << context;
             EXPECT_EQ(form->EWynik->Text(), WithSeparator(c.result, separator)) << context;
             EXPECT_EQ(form->LWynik->Caption(), c.word) << context;
             // The same inputs give the same text again.
-            Press(Qt::Key_Return);
+            vcl::testing::PressKey(vcl::TKey::Return);
             EXPECT_EQ(form->EWynik->Text(), WithSeparator(c.result, separator)) << context;
         } else {
             ASSERT_EQ(boxes.size(), 1u) << context;
@@ -62,7 +62,7 @@ TEST_P(Calculation, ThroughTheWindow) {
             EXPECT_EQ(form->EWynik->Text(), "6") << context;
             EXPECT_EQ(form->LWynik->Caption(), "benzyny.") << context;
         }
-        EXPECT_TRUE(form->Widget()->isEnabled()) << "the loop goes on";
+        EXPECT_TRUE(vcl::testing::ShownEnabled(*form)) << "the loop goes on";
     }
 }
 

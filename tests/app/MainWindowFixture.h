@@ -1,7 +1,8 @@
 #pragma once
 
 // The real mixture window, built from its stored layout and shown on the
-// offscreen platform; every message box is recorded and answered with OK.
+// headless display; every message box is recorded and answered with OK. The
+// tests drive it through vcl::testing, as a user's keys and pointer do.
 
 #include "RecordBoxes.h"
 
@@ -9,10 +10,7 @@
 #include "rtl/DecimalSeparator.h"
 #include "vcl/Application.h"
 #include "vcl/MessageBox.h"
-
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
+#include "vcl/Testing.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,7 +25,7 @@ protected:
         vcl::Application->CreateForm(Form1);
         form = Form1;
         form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+        ASSERT_TRUE(vcl::testing::WaitForActive(*form));
     }
 
     void TearDown() override {
@@ -36,33 +34,17 @@ protected:
         vcl::Application->SetMessageBoxHook({});
     }
 
-    // The widget that has the keyboard focus now.
-    static QWidget* FocusWidget() { return QApplication::focusWidget(); }
-
-    // Keys go where the focus is, as a user's keys do.
-    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(FocusWidget(), key, modifiers);
-    }
-
-    // Types the text (any characters, not only Latin-1) into the focused widget.
-    static void TypeText(const std::string& text) {
-        for (const QChar c : QString::fromStdString(text)) {
-            QTest::sendKeyEvent(QTest::Click, FocusWidget(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-        }
-    }
-
     // Clicks the edit to focus it, empties it with the keyboard and types.
     static void Enter(vcl::TEdit* edit, const std::string& text) {
-        QTest::mouseClick(edit->Widget(), Qt::LeftButton);
-        Press(Qt::Key_A, Qt::ControlModifier);
-        Press(Qt::Key_Delete);
-        TypeText(text);
+        vcl::testing::Click(*edit);
+        vcl::testing::PressKey(vcl::TKey('A'), vcl::ssCtrl);
+        vcl::testing::PressKey(vcl::TKey::Delete);
+        vcl::testing::TypeText(text);
     }
 
+    // A click near the left edge: on a radio button, its indicator.
     static void Click(vcl::TControl* control) {
-        QTest::mouseClick(control->Widget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(5, control->Height() / 2));
+        vcl::testing::Click(*control, vcl::TPoint{5, control->Height() / 2});
     }
 
     vcl::TWinControl* Focused() const { return form->ActiveControl(); }

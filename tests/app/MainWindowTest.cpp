@@ -3,24 +3,39 @@
 
 #include "MainWindowFixture.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QRadioButton>
+#include "vcl/Menus.h"
 
 #include <algorithm>
 
 namespace {
 
+using namespace vcl::testing;
+using vcl::TKey;
+
+// Whether `inner` lies within `outer`, edges included.
+bool Contains(const vcl::TBounds& outer, const vcl::TBounds& inner) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top &&
+           inner.Left + inner.Width <= outer.Left + outer.Width &&
+           inner.Top + inner.Height <= outer.Top + outer.Height;
+}
+
+// Whether `control` is `ancestor` or lies on it, at any depth.
+bool IsOrLiesOn(const vcl::TControl* control, const vcl::TControl* ancestor) {
+    for (; control != nullptr; control = control->Parent()) {
+        if (control == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(MainWindow, OpensInItsDesignedState) {
-    QWidget* window = form->Widget();
-    EXPECT_EQ(window->windowTitle(), "Paliwex");
-    EXPECT_EQ(window->pos(), QPoint(264, 128));
-    EXPECT_EQ(form->ClientWidget()->size(), QSize(201, 329));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(ShownCaption(*form), "Paliwex");
+    EXPECT_EQ(ShownBounds(*form), (vcl::TBounds{264, 128, 201, 329})) << "place and client size";
+    const TShownFrame frame = ShownFrame(*form);
+    EXPECT_TRUE(frame.FixedSize);
+    EXPECT_FALSE(frame.MaximizeBox);
+    EXPECT_TRUE(frame.MinimizeBox);
 
     EXPECT_EQ(Focused(), form->EStosunek);
     for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent, form->EWynik}) {
@@ -29,20 +44,19 @@ TEST_F(MainWindow, OpensInItsDesignedState) {
     EXPECT_EQ(form->LWynik->Caption(), "");
     EXPECT_TRUE(form->R1Litr->Checked() && form->RKBenzyna->Checked() && form->R2Litr->Checked());
     EXPECT_FALSE(form->R1MLitr->Checked() || form->RKOlej->Checked() || form->R2MLitr->Checked());
-    EXPECT_TRUE(form->BLicz->Widget()->isVisible());
-    EXPECT_FALSE(form->BLicz->Widget()->isEnabled());
-    EXPECT_FALSE(form->Warn1->Widget()->isVisible());
-    EXPECT_FALSE(form->Warn2->Widget()->isVisible());
+    EXPECT_TRUE(ShownVisible(*form->BLicz));
+    EXPECT_FALSE(ShownEnabled(*form->BLicz));
+    EXPECT_FALSE(ShownVisible(*form->Warn1));
+    EXPECT_FALSE(ShownVisible(*form->Warn2));
     EXPECT_TRUE(form->EWynik->ReadOnly());
 }
 
 TEST_F(MainWindow, ControlsCarryTheirNamesAndTheEditsTheirGroupsCaptions) {
-    EXPECT_EQ(form->BLicz->Widget()->objectName(), "BLicz");
-    EXPECT_EQ(form->R2MLitr->Widget()->objectName(), "R2MLitr");
-    EXPECT_EQ(form->EStosunek->Widget()->accessibleName(), "Podaj stosunek oleju do benzyny");
-    EXPECT_EQ(form->EKomponent->Widget()->accessibleName(),
-              QString::fromUtf8("Podaj ilość komponentu"));
-    EXPECT_EQ(form->EWynik->Widget()->accessibleName(), "Wynik");
+    EXPECT_EQ(ShownName(*form->BLicz), "BLicz");
+    EXPECT_EQ(ShownName(*form->R2MLitr), "R2MLitr");
+    EXPECT_EQ(ShownAccessibleName(*form->EStosunek), "Podaj stosunek oleju do benzyny");
+    EXPECT_EQ(ShownAccessibleName(*form->EKomponent), "Podaj ilość komponentu");
+    EXPECT_EQ(ShownAccessibleName(*form->EWynik), "Wynik");
 }
 
 // The tab sequence, as the focus moves from EStosunek with Tab (forward) or
@@ -72,7 +86,7 @@ TEST_F(MainWindow, TabAndShiftTabCycleThroughTheTabStops) {
             const auto expected = Cycle(form, withButton, forward);
             ASSERT_EQ(Focused(), expected.front());
             for (size_t i = 1; i < expected.size(); ++i) {
-                Press(Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+                PressKey(TKey::Tab, forward ? vcl::TShiftState{0} : vcl::ssShift);
                 EXPECT_EQ(Focused(), expected[i])
                     << "button " << withButton << ", forward " << forward << ", step " << i << ": "
                     << Focused()->Name();
@@ -84,40 +98,40 @@ TEST_F(MainWindow, TabAndShiftTabCycleThroughTheTabStops) {
 TEST_F(MainWindow, TabReachesOnlyTheCheckedRadioButtonAndCtrlTabMovesNothing) {
     Click(form->R1MLitr);
     form->EKomponent->SetFocus();
-    Press(Qt::Key_Tab);
+    PressKey(TKey::Tab);
     EXPECT_EQ(Focused(), form->R1MLitr);
-    Press(Qt::Key_Tab, Qt::ControlModifier);
+    PressKey(TKey::Tab, vcl::ssCtrl);
     EXPECT_EQ(Focused(), form->R1MLitr);
 }
 
 TEST_F(MainWindow, TabIntoAnEditSelectsItsText) {
     Enter(form->EKomponent, "123");
     form->EStosunek->SetFocus();
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(static_cast<QLineEdit*>(form->EKomponent->Widget())->selectedText(), "123");
+    PressKey(TKey::Tab);
+    EXPECT_EQ(SelectedText(*form->EKomponent), "123");
 }
 
 struct ArrowCase {
     const char* from;
-    Qt::Key key;
+    TKey key;
     const char* to;
 };
 
 TEST_F(MainWindow, ArrowKeysMoveAmongTheControlsOfOneParent) {
     const ArrowCase cases[] = {
-        {"R1Litr", Qt::Key_Up, "EKomponent"},       {"R1Litr", Qt::Key_Left, "EKomponent"},
-        {"R1Litr", Qt::Key_Down, "R1MLitr"},        {"R1MLitr", Qt::Key_Down, "EKomponent"},
-        {"R1MLitr", Qt::Key_Right, "EKomponent"},   {"RKBenzyna", Qt::Key_Right, "RKOlej"},
-        {"RKOlej", Qt::Key_Right, "RKBenzyna"},     {"RKBenzyna", Qt::Key_Up, "RKOlej"},
-        {"R2Litr", Qt::Key_Up, "EWynik"},           {"R2MLitr", Qt::Key_Down, "EWynik"},
-        {"EKomponent", Qt::Key_Down, "EKomponent"}, // an edit keeps the arrows for its caret
+        {"R1Litr", TKey::Up, "EKomponent"},       {"R1Litr", TKey::Left, "EKomponent"},
+        {"R1Litr", TKey::Down, "R1MLitr"},        {"R1MLitr", TKey::Down, "EKomponent"},
+        {"R1MLitr", TKey::Right, "EKomponent"},   {"RKBenzyna", TKey::Right, "RKOlej"},
+        {"RKOlej", TKey::Right, "RKBenzyna"},     {"RKBenzyna", TKey::Up, "RKOlej"},
+        {"R2Litr", TKey::Up, "EWynik"},           {"R2MLitr", TKey::Down, "EWynik"},
+        {"EKomponent", TKey::Down, "EKomponent"}, // an edit keeps the arrows for its caret
     };
     for (const ArrowCase& c : cases) {
         auto* from = dynamic_cast<vcl::TWinControl*>(form->FindComponent(c.from));
         from->SetFocus();
-        Press(c.key);
+        PressKey(c.key);
         ASSERT_NE(Focused(), nullptr);
-        EXPECT_EQ(Focused()->Name(), c.to) << c.from << " key " << c.key;
+        EXPECT_EQ(Focused()->Name(), c.to) << c.from << " key " << static_cast<int>(c.key);
     }
 }
 
@@ -126,32 +140,35 @@ TEST_F(MainWindow, ArrowKeysMoveAmongTheControlsOfOneParent) {
 TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
     Enter(form->EStosunek, "50");
     Enter(form->EKomponent, "25");
-    Press(Qt::Key_Return);
+    PressKey(TKey::Return);
     ASSERT_TRUE(form->BLicz->Enabled());
     ASSERT_EQ(form->EWynik->Text(), "0,5"); // every text has a caret place on each side of 1
 
     struct EditArrowCase {
-        Qt::Key key;
+        TKey key;
         int caretAfter; // from 1
     };
     const EditArrowCase cases[] = {
-        {Qt::Key_Left, 0}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1}, {Qt::Key_Down, 1}};
+        {TKey::Left, 0}, {TKey::Right, 2}, {TKey::Up, 1}, {TKey::Down, 1}};
     for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent, form->EWynik}) {
-        auto* line = static_cast<QLineEdit*>(edit->Widget());
         for (const EditArrowCase& c : cases) {
+            const std::string context =
+                edit->Name() + " key " + std::to_string(static_cast<int>(c.key));
             edit->SetFocus();
-            line->setCursorPosition(1);
-            Press(c.key);
+            PressKey(TKey::Home);
+            PressKey(TKey::Right);
+            ASSERT_EQ(CursorPosition(*edit), 1) << context;
+            PressKey(c.key);
             ASSERT_NE(Focused(), nullptr);
-            EXPECT_EQ(Focused()->Name(), edit->Name()) << edit->Name() << " key " << c.key;
-            EXPECT_EQ(line->cursorPosition(), c.caretAfter) << edit->Name() << " key " << c.key;
+            EXPECT_EQ(Focused()->Name(), edit->Name()) << context;
+            EXPECT_EQ(CursorPosition(*edit), c.caretAfter) << context;
         }
     }
 }
 
 TEST_F(MainWindow, ArrowOntoARadioButtonChecksItWithinItsGroupOnly) {
     form->R1Litr->SetFocus();
-    Press(Qt::Key_Down);
+    PressKey(TKey::Down);
     EXPECT_TRUE(form->R1MLitr->Checked());
     EXPECT_FALSE(form->R1Litr->Checked());
     EXPECT_TRUE(form->R2Litr->Checked());
@@ -186,21 +203,20 @@ TEST_F(MainWindow, RadioGroupsAreIndependentAndClickingTheCheckedOneKeepsIt) {
 
 TEST_F(MainWindow, GroupBox3IsAChildOfTheWindowStackedAboveGroupBox2) {
     EXPECT_EQ(form->GroupBox3->Parent(), form);
-    EXPECT_EQ(form->GroupBox3->Widget()->mapTo(form->ClientWidget(), QPoint(0, 0)),
-              QPoint(16, 128));
-    EXPECT_EQ(form->GroupBox2->Widget()->mapTo(form->ClientWidget(), QPoint(0, 0)), QPoint(8, 72));
-    QWidget* top = form->ClientWidget()->childAt(100, 150);
-    EXPECT_TRUE(top == form->GroupBox3->Widget() || form->GroupBox3->Widget()->isAncestorOf(top));
+    EXPECT_EQ(ShownOrigin(*form->GroupBox3), (vcl::TPoint{16, 128}));
+    EXPECT_EQ(ShownOrigin(*form->GroupBox2), (vcl::TPoint{8, 72}));
+    EXPECT_TRUE(IsOrLiesOn(ControlAt(*form, {100, 150}), form->GroupBox3));
 }
 
 TEST_F(MainWindow, ButtonCoversTheWarningPairWhichSitsInsideItsFrame) {
     EXPECT_EQ(form->BLicz->Bounds(), form->Warn2->Bounds());
-    const QRect frame = form->Warn2->Widget()->geometry();
-    const QRect text = form->Warn1->Widget()->geometry();
-    EXPECT_TRUE(frame.contains(text));
-    EXPECT_EQ(text.top() - frame.top(), 6);
-    QWidget* top = form->ClientWidget()->childAt(frame.center());
-    EXPECT_EQ(top, form->BLicz->Widget());
+    // All three lie on the form itself: their bounds are on its client area.
+    const vcl::TBounds frame = ShownBounds(*form->Warn2);
+    const vcl::TBounds text = ShownBounds(*form->Warn1);
+    EXPECT_TRUE(Contains(frame, text));
+    EXPECT_EQ(text.Top - frame.Top, 6);
+    const vcl::TPoint centre{frame.Left + frame.Width / 2, frame.Top + frame.Height / 2};
+    EXPECT_EQ(ControlAt(*form, centre), form->BLicz);
 }
 
 // Enter presses BLicz from any control, once; with Shift or Ctrl it does not.
@@ -211,15 +227,16 @@ TEST_F(MainWindow, EnterPressesTheDefaultButtonFromEveryControl) {
     const std::vector<vcl::TWinControl*> places{form->EStosunek, form->EKomponent, form->R1Litr,
                                                 form->RKBenzyna, form->BLicz,      form->EWynik,
                                                 form->R2Litr};
+    const vcl::TShiftState shifts[] = {vcl::ssShift, vcl::ssCtrl, 0};
     for (vcl::TWinControl* place : places) {
-        for (const auto modifiers : {Qt::ShiftModifier, Qt::ControlModifier, Qt::NoModifier}) {
-            for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const vcl::TShiftState shift : shifts) {
+            for (const TKey key : {TKey::Return, TKey::Enter}) {
                 place->SetFocus();
                 const int before = clicks;
                 form->EWynik->SetText("");
-                Press(key, modifiers);
-                const int expected = modifiers == Qt::NoModifier ? 1 : 0;
-                EXPECT_EQ(clicks - before, expected) << place->Name() << " modifiers " << modifiers;
+                PressKey(key, shift);
+                const int expected = shift == 0 ? 1 : 0;
+                EXPECT_EQ(clicks - before, expected) << place->Name() << " shift " << shift;
                 EXPECT_EQ(form->EWynik->Text(), expected != 0 ? "0,1" : "") << place->Name();
             }
         }
@@ -230,9 +247,9 @@ TEST_F(MainWindow, EnterPressesTheDefaultButtonFromEveryControl) {
 TEST_F(MainWindow, EnterDoesNothingWhileTheButtonIsDisabledOrReplacedByTheWarning) {
     CountClicks();
     Enter(form->EStosunek, "50");
-    Press(Qt::Key_Return); // disabled
+    PressKey(TKey::Return); // disabled
     Enter(form->EKomponent, "5x");
-    Press(Qt::Key_Return); // hidden behind the warning
+    PressKey(TKey::Return); // hidden behind the warning
     EXPECT_TRUE(form->BLicz->Enabled());
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(boxes.empty());
@@ -243,12 +260,12 @@ TEST_F(MainWindow, EscapeDoesNothingAndSpacePressesTheFocusedButton) {
     Enter(form->EStosunek, "50");
     Enter(form->EKomponent, "5");
     CountClicks();
-    Press(Qt::Key_Escape);
-    EXPECT_TRUE(form->Widget()->isVisible());
+    PressKey(TKey::Escape);
+    EXPECT_TRUE(ShownVisible(*form));
     EXPECT_EQ(Focused(), form->EKomponent);
     EXPECT_EQ(clicks, 0);
     form->BLicz->SetFocus();
-    Press(Qt::Key_Space);
+    PressKey(TKey::Space);
     EXPECT_EQ(clicks, 1);
     Click(form->BLicz);
     EXPECT_EQ(clicks, 2);
@@ -256,21 +273,20 @@ TEST_F(MainWindow, EscapeDoesNothingAndSpacePressesTheFocusedButton) {
 }
 
 TEST_F(MainWindow, MenuBarOffersBothCommandsWithTheirAccessKeys) {
-    const auto actions = form->MainMenu1->Bar()->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0]->text(), "&Koniec");
-    EXPECT_EQ(actions[1]->text(), "&O Programie");
-    EXPECT_EQ(actions[0]->menu(), nullptr);
+    const auto entries = ShownMenuBar(*form);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Caption, "&Koniec");
+    EXPECT_EQ(entries[1].Caption, "&O Programie");
+    EXPECT_FALSE(entries[0].DropDown);
 
     int chosen = 0;
     form->OProgramie1->OnClick = [&](vcl::TObject* sender) {
         EXPECT_EQ(sender, form->OProgramie1);
         ++chosen;
     };
-    Press(Qt::Key_O, Qt::AltModifier);
+    PressKey(TKey('O'), vcl::ssAlt);
     EXPECT_EQ(chosen, 1);
-    QTest::mouseClick(form->MainMenu1->Bar(), Qt::LeftButton, Qt::NoModifier,
-                      form->MainMenu1->Bar()->actionGeometry(actions[1]).center());
+    ClickMenuItem(*form->OProgramie1);
     EXPECT_EQ(chosen, 2);
     EXPECT_FALSE(vcl::Application->Terminated());
 }
@@ -279,24 +295,24 @@ TEST_F(MainWindow, ResultFieldTakesTheFocusAndCopiesButTakesNoEdits) {
     form->EWynik->SetText("0,1");
     form->EStosunek->SetFocus();
     for (int i = 0; i < 4; ++i) {
-        Press(Qt::Key_Tab);
+        PressKey(TKey::Tab);
     }
     ASSERT_EQ(Focused(), form->EWynik);
     TypeText("7");
-    Press(Qt::Key_Backspace);
-    Press(Qt::Key_Delete);
-    QApplication::clipboard()->setText("999");
-    Press(Qt::Key_V, Qt::ControlModifier);
+    PressKey(TKey::Backspace);
+    PressKey(TKey::Delete);
+    SetClipboardText("999");
+    PressKey(TKey('V'), vcl::ssCtrl);
     EXPECT_EQ(form->EWynik->Text(), "0,1");
-    Press(Qt::Key_A, Qt::ControlModifier);
-    Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), "0,1");
+    PressKey(TKey('A'), vcl::ssCtrl);
+    PressKey(TKey('C'), vcl::ssCtrl);
+    EXPECT_EQ(ClipboardText(), "0,1");
 }
 
 TEST_F(MainWindow, RadioChangesLeaveAShownResultAsItIs) {
     Enter(form->EStosunek, "50");
     Enter(form->EKomponent, "5");
-    Press(Qt::Key_Return);
+    PressKey(TKey::Return);
     for (vcl::TRadioButton* radio : {form->R1MLitr, form->RKOlej, form->R2MLitr}) {
         Click(radio);
     }
@@ -308,12 +324,12 @@ TEST_F(MainWindow, ResultWordWidensToTheRightKeepingItsLeftEdge) {
     const int emptyWidth = form->LWynik->Width();
     Enter(form->EStosunek, "50");
     Enter(form->EKomponent, "5");
-    Press(Qt::Key_Return);
+    PressKey(TKey::Return);
     EXPECT_EQ(form->LWynik->Left(), 128);
     EXPECT_GT(form->LWynik->Width(), emptyWidth);
     const int petrolWidth = form->LWynik->Width();
     Click(form->RKOlej);
-    Press(Qt::Key_Return);
+    PressKey(TKey::Return);
     EXPECT_EQ(form->LWynik->Caption(), "benzyny.");
     EXPECT_EQ(form->LWynik->Left(), 128);
     EXPECT_GT(form->LWynik->Width(), petrolWidth);

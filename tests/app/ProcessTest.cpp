@@ -30,6 +30,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The environment variable that picks the toolkit backend's display platform,
+// and its value for X11: the backend's own names, given by the build.
+constexpr const char* kPlatformVariable = PALIWEX_PLATFORM_VARIABLE;
+constexpr const char* kX11Platform = PALIWEX_X11_PLATFORM;
+
 // The environment with some variables replaced or removed (value nullptr).
 std::vector<std::string>
 EnvironmentWith(const std::vector<std::pair<std::string, const char*>>& changes) {
@@ -151,7 +156,7 @@ protected:
 
     static std::vector<std::string> GuiEnvironment() {
         return EnvironmentWith({{"DISPLAY", display_.c_str()},
-                                {"QT_QPA_PLATFORM", "xcb"},
+                                {kPlatformVariable, kX11Platform},
                                 {"WAYLAND_DISPLAY", nullptr},
                                 {"LANG", "pl_PL.UTF-8"}});
     }
@@ -297,8 +302,8 @@ TEST_F(XServer, AStartUpFailureShowsTheReportAndEndsWithCode1) {
 
 TEST(NoDisplay, OneLineOnStandardErrorAndCode1) {
     const std::vector<std::vector<std::pair<std::string, const char*>>> environments{
-        {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}},
-        {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb"}},
+        {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {kPlatformVariable, nullptr}},
+        {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", nullptr}, {kPlatformVariable, kX11Platform}},
     };
     for (const auto& changes : environments) {
         Process program;

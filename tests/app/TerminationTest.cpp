@@ -4,32 +4,25 @@
 
 #include "MainWindowFixture.h"
 
-#include <QElapsedTimer>
-
 #include <csignal>
 
 namespace {
 
 bool WaitForTermination() {
-    QElapsedTimer timer;
-    timer.start();
-    while (!vcl::Application->Terminated() && timer.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return vcl::Application->Terminated();
+    return vcl::testing::WaitFor([] { return vcl::Application->Terminated(); });
 }
 
 TEST_F(MainWindow, KoniecByItsAccessKeyEndsTheRun) {
     EXPECT_FALSE(vcl::Application->Terminated());
-    Press(Qt::Key_K, Qt::AltModifier);
+    vcl::testing::PressKey(vcl::TKey('K'), vcl::ssAlt);
     EXPECT_TRUE(WaitForTermination());
     EXPECT_TRUE(boxes.empty()) << "nothing asks for confirmation";
 }
 
 TEST_F(MainWindow, ClosingTheWindowEndsTheRunAndTheWindowStays) {
-    form->Widget()->close();
+    vcl::testing::CloseWindow(*form);
     EXPECT_TRUE(WaitForTermination());
-    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(vcl::testing::ShownVisible(*form));
 }
 
 TEST_F(MainWindow, TerminationSignalsEndTheRun) {

@@ -4,25 +4,26 @@
 
 #include "MainWindowFixture.h"
 
-#include <QClipboard>
-
 namespace {
 
+using namespace vcl::testing;
+using vcl::TKey;
+
 bool ButtonShown(const TForm1& form) {
-    return form.BLicz->Widget()->isVisible();
+    return ShownVisible(*form.BLicz);
 }
 bool ButtonEnabled(const TForm1& form) {
-    return form.BLicz->Widget()->isEnabled();
+    return ShownEnabled(*form.BLicz);
 }
 bool WarningShown(const TForm1& form) {
-    return form.Warn1->Widget()->isVisible() && form.Warn2->Widget()->isVisible();
+    return ShownVisible(*form.Warn1) && ShownVisible(*form.Warn2);
 }
 
 // Exactly one of the button and the warning pair shows.
 void ExpectLook(const TForm1& form, bool shown, bool enabled, const std::string& context) {
     EXPECT_EQ(ButtonShown(form), shown) << context;
     EXPECT_EQ(WarningShown(form), !shown) << context;
-    EXPECT_EQ(form.Warn1->Widget()->isVisible(), form.Warn2->Widget()->isVisible()) << context;
+    EXPECT_EQ(ShownVisible(*form.Warn1), ShownVisible(*form.Warn2)) << context;
     EXPECT_EQ(ButtonEnabled(form), enabled) << context;
 }
 
@@ -70,9 +71,9 @@ TEST_F(MainWindow, DeletingTheWholeTextShowsTheButtonAgainDisabled) {
     Enter(form->EKomponent, "5");
     Enter(form->EStosunek, "ab");
     ExpectLook(*form, false, true, "letters");
-    Press(Qt::Key_Backspace);
+    PressKey(TKey::Backspace);
     ExpectLook(*form, false, true, "one letter left");
-    Press(Qt::Key_Backspace);
+    PressKey(TKey::Backspace);
     ExpectLook(*form, true, false, "empty");
 }
 
@@ -81,7 +82,7 @@ TEST_F(MainWindow, OnlyTheFieldEditedLastDecidesTheLook) {
     ExpectLook(*form, false, false, "abc");
     Enter(form->EKomponent, "5");
     ExpectLook(*form, true, true, "digits typed last");
-    Press(Qt::Key_Return);
+    PressKey(TKey::Return);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, "'abc' is not a valid floating point value.");
 }
@@ -89,19 +90,19 @@ TEST_F(MainWindow, OnlyTheFieldEditedLastDecidesTheLook) {
 TEST_F(MainWindow, PastingAndUndoingRunTheRulesToo) {
     Enter(form->EStosunek, "40");
     Enter(form->EKomponent, "12");
-    QApplication::clipboard()->setText("3,5");
-    Press(Qt::Key_A, Qt::ControlModifier);
-    Press(Qt::Key_V, Qt::ControlModifier);
+    SetClipboardText("3,5");
+    PressKey(TKey('A'), vcl::ssCtrl);
+    PressKey(TKey('V'), vcl::ssCtrl);
     ASSERT_EQ(form->EKomponent->Text(), "3,5");
     ExpectLook(*form, false, true, "pasted 3,5");
-    Press(Qt::Key_Z, Qt::ControlModifier);
+    PressKey(TKey('Z'), vcl::ssCtrl);
     ASSERT_EQ(form->EKomponent->Text(), "12");
     ExpectLook(*form, true, true, "undone");
-    QApplication::clipboard()->setText(QString(5000, '9'));
-    Press(Qt::Key_V, Qt::ControlModifier);
+    SetClipboardText(std::string(5000, '9'));
+    PressKey(TKey('V'), vcl::ssCtrl);
     ExpectLook(*form, true, true, "long digits pasted");
-    Press(Qt::Key_A, Qt::ControlModifier);
-    Press(Qt::Key_X, Qt::ControlModifier);
+    PressKey(TKey('A'), vcl::ssCtrl);
+    PressKey(TKey('X'), vcl::ssCtrl);
     ExpectLook(*form, true, false, "cut to empty");
 }
 

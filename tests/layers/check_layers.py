@@ -21,7 +21,7 @@ ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().paren
 # The start-up benchmark measures the Qt build against a Qt baseline program
 # (its driver chooses their platform); the latency benchmark's baseline is a
 # plain Qt window.
-QT_ALLOWED = ("src/vcl/qt/", "tests/qt/", "bench/startup/", "bench/latency/baseline/")
+QT_ALLOWED = ("src/vcl/qt/", "tests/qt/", "bench/startup/", "bench/latency/PlainBaseline.cpp")
 QT_NAME = re.compile(r"#\s*include\s*<Q|\bQ[A-Z][A-Za-z]+\b|\bQt::|\bq(App|Debug|Warning)\b|\bQT_[A-Z]")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 BACKENDS = ("vcl/qt/", "vcl/win32/")

@@ -7,15 +7,15 @@
 #include "CalculationOracle.h"
 #include "MainWindowFixture.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <deque>
 #include <random>
 #include <sstream>
 
 namespace {
+
+using vcl::TKey;
+using vcl::TShiftState;
 
 // Characters typed one at a time (UTF-8): what a number needs, blanks and
 // signs, Polish letters, digits of other scripts, control characters, a
@@ -40,8 +40,8 @@ struct Action {
     const char* name;
     int weight;
     Act act = nullptr;
-    Qt::Key key = Qt::Key_unknown;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    TKey key = TKey::None;
+    TShiftState shift = 0;
     Presses presses = Presses::Never;
 };
 
@@ -104,87 +104,77 @@ protected:
         return text;
     }
 
-    static QWidget* KeyTarget() {
-        QWidget* focus = FocusWidget();
-        return focus != nullptr ? focus : Form1->Widget();
-    }
-
-    // A click where the control lies, received by whatever is on top there,
-    // as a real pointer's click is: over a hidden "Oblicz" it meets the warning.
-    void ClickAt(vcl::TControl* control, QPoint where) {
-        QWidget* window = form->Widget();
-        const QPoint point = control->Widget()->mapTo(window, where);
-        QWidget* target = window->childAt(point);
-        if (target == nullptr) {
-            target = window;
-        }
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, point));
+    // Keys and characters go to the window, which gives them to its focused
+    // control (or keeps them when none has the focus), as a keyboard's do.
+    static void Key(TKey key, TShiftState shift = 0) { vcl::testing::PressKey(*Form1, key, shift); }
+    static bool Type(const std::string& text) {
+        vcl::testing::TypeText(*Form1, text);
+        return false;
     }
 
     bool ButtonTakesPresses() const {
-        return form->BLicz->Visible() && form->BLicz->Enabled() && form->Widget()->isEnabled();
+        return form->BLicz->Visible() && form->BLicz->Enabled() &&
+               vcl::testing::ShownEnabled(*form);
     }
 
-    static bool Type(const QString& text) {
-        QTest::sendKeyEvent(QTest::Click, KeyTarget(), Qt::Key_unknown, text, Qt::NoModifier);
-        return false;
-    }
     static bool TypeDigit(Monkey& m) {
-        return Type(QString(QChar(u'0' + static_cast<char16_t>(m.Pick(10)))));
+        return Type(std::string(1, static_cast<char>('0' + m.Pick(10))));
     }
     static constexpr Action kTypeDigit = {"type a digit", 4, &TypeDigit};
 
     static const std::vector<Action>& Actions() {
         using enum Presses;
-        constexpr auto ctrl = Qt::ControlModifier;
-        constexpr auto shift = Qt::ShiftModifier;
-        constexpr auto none = Qt::NoModifier;
+        constexpr TShiftState ctrl = vcl::ssCtrl;
+        constexpr TShiftState shift = vcl::ssShift;
+        constexpr TShiftState none = 0;
         static const std::vector<Action> actions = {
             {"type", 40,
              [](Monkey& m) {
-                 return Type(QString::fromStdString(m.RandomCharacter()));
+                 return Type(m.RandomCharacter());
              }},
             kTypeDigit,
             // Selects the text for a number of a few digits to replace it.
             {"retype", 4,
              [](Monkey& m) {
                  m.digitsToType = 1 + static_cast<int>(m.Pick(4));
-                 QTest::keyClick(KeyTarget(), Qt::Key_A, Qt::ControlModifier);
+                 Key(TKey('A'), vcl::ssCtrl);
                  return false;
              }},
             {"paste", 3,
              [](Monkey& m) {
-                 QGuiApplication::clipboard()->setText(QString::fromStdString(m.RandomPaste()));
-                 QTest::keyClick(KeyTarget(), Qt::Key_V, Qt::ControlModifier);
+                 vcl::testing::SetClipboardText(m.RandomPaste());
+                 Key(TKey('V'), vcl::ssCtrl);
                  return false;
              }},
-            {"copy", 1, nullptr, Qt::Key_C, ctrl},
-            {"cut", 1, nullptr, Qt::Key_X, ctrl},
-            {"select all", 5, nullptr, Qt::Key_A, ctrl},
-            {"backspace", 8, nullptr, Qt::Key_Backspace},
-            {"delete", 4, nullptr, Qt::Key_Delete},
-            {"undo", 3, nullptr, Qt::Key_Z, ctrl},
-            {"redo", 1, nullptr, Qt::Key_Y, ctrl},
-            {"redo (shift)", 1, nullptr, Qt::Key_Z, ctrl | shift},
-            {"home", 1, nullptr, Qt::Key_Home},
-            {"end", 1, nullptr, Qt::Key_End},
-            {"select to start", 1, nullptr, Qt::Key_Home, shift},
-            {"left", 1, nullptr, Qt::Key_Left},
-            {"right", 1, nullptr, Qt::Key_Right},
-            {"up", 1, nullptr, Qt::Key_Up},
-            {"down", 1, nullptr, Qt::Key_Down},
-            {"tab", 4, nullptr, Qt::Key_Tab},
-            {"shift+tab", 3, nullptr, Qt::Key_Backtab, shift},
-            {"enter", 6, nullptr, Qt::Key_Return, none, WhenShownAndEnabled},
-            {"keypad enter", 1, nullptr, Qt::Key_Enter, Qt::KeypadModifier, WhenShownAndEnabled},
-            {"shift+enter", 1, nullptr, Qt::Key_Return, shift},
-            {"ctrl+enter", 1, nullptr, Qt::Key_Return, ctrl},
-            {"escape", 1, nullptr, Qt::Key_Escape},
-            {"space", 2, nullptr, Qt::Key_Space, none, WhenFocused},
+            {"copy", 1, nullptr, TKey('C'), ctrl},
+            {"cut", 1, nullptr, TKey('X'), ctrl},
+            {"select all", 5, nullptr, TKey('A'), ctrl},
+            {"backspace", 8, nullptr, TKey::Backspace},
+            {"delete", 4, nullptr, TKey::Delete},
+            {"undo", 3, nullptr, TKey('Z'), ctrl},
+            {"redo", 1, nullptr, TKey('Y'), ctrl},
+            {"redo (shift)", 1, nullptr, TKey('Z'), ctrl | shift},
+            {"home", 1, nullptr, TKey::Home},
+            {"end", 1, nullptr, TKey::End},
+            {"select to start", 1, nullptr, TKey::Home, shift},
+            {"left", 1, nullptr, TKey::Left},
+            {"right", 1, nullptr, TKey::Right},
+            {"up", 1, nullptr, TKey::Up},
+            {"down", 1, nullptr, TKey::Down},
+            {"tab", 4, nullptr, TKey::Tab},
+            {"shift+tab", 3, nullptr, TKey::Backtab, shift},
+            {"enter", 6, nullptr, TKey::Return, none, WhenShownAndEnabled},
+            {"keypad enter", 1, nullptr, TKey::Enter, none, WhenShownAndEnabled},
+            {"shift+enter", 1, nullptr, TKey::Return, shift},
+            {"ctrl+enter", 1, nullptr, TKey::Return, ctrl},
+            {"escape", 1, nullptr, TKey::Escape},
+            {"space", 2, nullptr, TKey::Space, none, WhenFocused},
+            // Clicks go to whatever is on top where the control lies, as a
+            // real pointer's do: over a hidden "Oblicz" they meet the warning.
             {"click Oblicz", 5,
              [](Monkey& m) {
                  const bool presses = m.ButtonTakesPresses();
-                 m.ClickAt(m.form->BLicz, m.form->BLicz->Widget()->rect().center());
+                 vcl::testing::Click(*m.form->BLicz);
                  return presses;
              }},
             {"click a radio button", 6,
@@ -193,7 +183,7 @@ protected:
                                                       m.form->RKBenzyna, m.form->RKOlej,
                                                       m.form->R2Litr,    m.form->R2MLitr};
                  vcl::TRadioButton* radio = radios[m.Pick(std::size(radios))];
-                 m.ClickAt(radio, QPoint(5, radio->Height() / 2));
+                 vcl::testing::Click(*radio, vcl::TPoint{5, radio->Height() / 2});
                  return false;
              }},
             {"click an edit", 6,
@@ -202,7 +192,8 @@ protected:
                                               m.form->EWynik};
                  vcl::TEdit* edit = edits[m.Pick(std::size(edits))];
                  const unsigned width = static_cast<unsigned>(std::max(1, edit->Width() - 4));
-                 m.ClickAt(edit, QPoint(2 + static_cast<int>(m.Pick(width)), edit->Height() / 2));
+                 vcl::testing::Click(
+                     *edit, vcl::TPoint{2 + static_cast<int>(m.Pick(width)), edit->Height() / 2});
                  return false;
              }},
         };
@@ -216,8 +207,8 @@ protected:
         const bool presses =
             (action.presses == Presses::WhenShownAndEnabled && ButtonTakesPresses()) ||
             (action.presses == Presses::WhenFocused && ButtonTakesPresses() &&
-             FocusWidget() == form->BLicz->Widget());
-        QTest::keyClick(KeyTarget(), action.key, action.modifiers);
+             vcl::testing::FocusedControl() == form->BLicz);
+        Key(action.key, action.shift);
         return presses;
     }
 
@@ -269,11 +260,11 @@ protected:
         const auto& b = *form->BLicz;
         ASSERT_NE(b.Visible(), form->Warn1->Visible()) << "button or warning";
         ASSERT_EQ(form->Warn1->Visible(), form->Warn2->Visible()) << "the warning pair";
-        ASSERT_EQ(b.Widget()->isVisible(), b.Visible());
-        ASSERT_EQ(form->Warn1->Widget()->isVisible(), form->Warn1->Visible());
-        ASSERT_EQ(form->Warn2->Widget()->isVisible(), form->Warn2->Visible());
+        ASSERT_EQ(vcl::testing::ShownVisible(b), b.Visible());
+        ASSERT_EQ(vcl::testing::ShownVisible(*form->Warn1), form->Warn1->Visible());
+        ASSERT_EQ(vcl::testing::ShownVisible(*form->Warn2), form->Warn2->Visible());
         ASSERT_EQ(b.Enabled(), !inputs.ratio.empty() && !inputs.amount.empty());
-        ASSERT_EQ(b.Widget()->isEnabled(), b.Enabled());
+        ASSERT_EQ(vcl::testing::ShownEnabled(b), b.Enabled());
         if (inputs.ratio != before.ratio) {
             ASSERT_NE(std::find(changed.begin(), changed.end(), form->EStosunek), changed.end())
                 << "EStosunek changed without its handler";
@@ -305,7 +296,7 @@ protected:
             ASSERT_EQ(form->EWynik->Text(), before.result) << "EWynik changed without a result";
             ASSERT_EQ(form->LWynik->Caption(), before.word) << "LWynik changed without a result";
         }
-        ASSERT_TRUE(form->Widget()->isEnabled());
+        ASSERT_TRUE(vcl::testing::ShownEnabled(*form));
     }
 
     std::mt19937 rng;
@@ -333,7 +324,7 @@ TEST_P(Monkey, WindowRulesHoldAfterEveryAction) {
         const Snapshot before = Take();
         changed.clear();
         const bool pressExpected = Perform(action);
-        QCoreApplication::processEvents();
+        vcl::testing::ProcessEvents();
         CheckAfter(pressExpected, before);
         if (HasFatalFailure()) {
             ADD_FAILURE() << History();

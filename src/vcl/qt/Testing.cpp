@@ -11,10 +11,12 @@
 #include "vcl/qt/QtText.h"
 #include "vcl/qt/Widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
@@ -98,11 +100,16 @@ QPoint At(const TControl& control, std::optional<TPoint> at) {
 }
 
 void TypeInto(QWidget* widget, QWindow* window, std::string_view text) {
-    for (const QChar c : qt::ToQt(text)) {
+    const QString typed = qt::ToQt(text);
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        // A character beyond the BMP is one key: both of its UTF-16 units.
+        const qsizetype length = typed[i].isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+        const QString character = typed.mid(i, length);
+        i += length - 1;
         if (window != nullptr) {
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, character, Qt::NoModifier);
         } else {
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
         }
     }
 }
@@ -187,6 +194,19 @@ void ClickMenuItem(const TMenuItem& item) {
     }
     const QPoint point = bar->mapTo(bar->window(), bar->actionGeometry(action).center());
     QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void NativeClick(const TControl& control) {
+    QWidget* widget = qt::WidgetOf(control);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+}
+
+void CloseWindow(const TForm& form) {
+    qt::WidgetOf(form)->close();
 }
 
 TWinControl* FocusedControl() {
@@ -295,6 +315,11 @@ std::string ShownAccessibleName(const TControl& control) {
     return qt::FromQt(qt::WidgetOf(control)->accessibleName());
 }
 
+TSize ShownTextExtent(const TControl& control, std::string_view text) {
+    const QFontMetrics metrics(qt::WidgetOf(control)->font());
+    return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
+}
+
 TColor ShownTextColor(const TControl& control) {
     return FromQt(qt::WidgetOf(control)->palette().color(QPalette::Active, QPalette::WindowText));
 }
@@ -330,6 +355,8 @@ TShownFrame ShownFrame(const TForm& form) {
     const Qt::WindowFlags flags = window->windowFlags();
     return {
         .Dialog = (flags & Qt::WindowType_Mask) == Qt::Dialog,
+        .TitleBar = (flags & Qt::WindowTitleHint) != 0,
+        .SystemMenu = (flags & Qt::WindowSystemMenuHint) != 0,
         .CloseBox = (flags & Qt::WindowCloseButtonHint) != 0,
         .MinimizeBox = (flags & Qt::WindowMinimizeButtonHint) != 0,
         .MaximizeBox = (flags & Qt::WindowMaximizeButtonHint) != 0,
@@ -338,28 +365,20 @@ TShownFrame ShownFrame(const TForm& form) {
     };
 }
 
+std::vector<TShownMenuEntry> ShownMenuBar(const TForm& form) {
+    std::vector<TShownMenuEntry> entries;
+    const auto* bar =
+        qt::WidgetOf(form)->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar != nullptr) {
+        for (const QAction* action : bar->actions()) {
+            entries.push_back({qt::FromQt(action->text()), action->menu() != nullptr});
+        }
+    }
+    return entries;
+}
+
 void MoveWindow(const TForm& form, TPoint topLeft) {
     qt::WidgetOf(form)->move(topLeft.X, topLeft.Y);
-}
-
-} // namespace vcl::testing
-
-// Added for tests/vcl and tests/about
-#include <QFontMetrics>
-
-namespace vcl::testing {
-
-TSize ShownTextExtent(const TControl& control, std::string_view text) {
-    const QFontMetrics metrics(qt::WidgetOf(control)->font());
-    return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
-}
-
-bool ShownTitleBar(const TForm& form) {
-    return (qt::WidgetOf(form)->windowFlags() & Qt::WindowTitleHint) != 0;
-}
-
-bool ShownSystemMenu(const TForm& form) {
-    return (qt::WidgetOf(form)->windowFlags() & Qt::WindowSystemMenuHint) != 0;
 }
 
 } // namespace vcl::testing
