@@ -1,7 +1,7 @@
 #pragma once
 
 // The Qt widgets behind the controls know their control, so that events can
-// reach it; the control unlinks itself before its widget goes.
+// reach it; the peer unlinks the widget before it goes with the control.
 
 #include "vcl/Control.h"
 #include "vcl/detail/EventTrap.h"
