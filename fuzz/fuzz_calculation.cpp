@@ -13,6 +13,7 @@
 #include "RecordBoxes.h"
 
 #include "app/Main.h"
+#include "app/Resources.h"
 #include "rtl/DecimalSeparator.h"
 #include "vcl/Application.h"
 #include "vcl/MessageBox.h"
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     // Never destroyed: the fuzzer ends the process with exit(), after the
     // thread's storage that the windows need to close is gone.
     [[clang::no_destroy]] static std::optional<vcl::TApplication> application;
-    application.emplace(argc, argv);
+    application.emplace(argc, argv, ProgramResources());
     vcl::Application->SetTitle("Paliwex");
     RecordBoxes(Boxes());
     vcl::Application->CreateForm(Form1);
