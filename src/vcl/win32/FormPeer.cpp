@@ -198,6 +198,9 @@ public:
         disabled_.clear();
         if (previous_ != nullptr && IsWindow(previous_) && IsWindowVisible(previous_)) {
             SetActiveWindow(previous_);
+            if (GetFocus() == nullptr) {
+                SendMessageW(previous_, win32::kRestoreFocus, 0, 0);
+            }
         }
         previous_ = nullptr;
     }
@@ -217,6 +220,8 @@ protected:
             return CloseAsked();
         case WM_ACTIVATE:
             return Activated(LOWORD(wParam) != WA_INACTIVE, wParam, lParam);
+        case win32::kRestoreFocus:
+            return RestoreFocus() ? 1 : 0;
         case win32::kRememberFocus:
             return Remember(reinterpret_cast<HWND>(wParam), lParam != 0);
         case WM_DPICHANGED:
@@ -298,16 +303,23 @@ private:
             }
             return Win32Peer::OnMessage(WM_ACTIVATE, wParam, lParam);
         }
-        if (remembered_ != nullptr && IsChild(Handle(), remembered_) &&
-            IsWindowVisible(remembered_) && IsWindowEnabled(remembered_) && !IsIconic(Handle())) {
-            ::SetFocus(remembered_);
-            if (rememberedByKeyboard_) {
-                SendMessageW(remembered_, EM_SETSEL, 0, -1);
-                rememberedByKeyboard_ = false;
-            }
+        if (RestoreFocus()) {
             return 0;
         }
         return Win32Peer::OnMessage(WM_ACTIVATE, wParam, lParam);
+    }
+
+    bool RestoreFocus() {
+        if (remembered_ == nullptr || !IsChild(Handle(), remembered_) ||
+            !IsWindowVisible(remembered_) || !IsWindowEnabled(remembered_) || IsIconic(Handle())) {
+            return false;
+        }
+        ::SetFocus(remembered_);
+        if (rememberedByKeyboard_) {
+            SendMessageW(remembered_, EM_SETSEL, 0, -1);
+            rememberedByKeyboard_ = false;
+        }
+        return true;
     }
 
     LRESULT Remember(HWND window, bool byKeyboard) {

@@ -3,6 +3,7 @@
 #include "vcl/Backend.h"
 #include "vcl/Form.h"
 #include "vcl/win32/ControlWindow.h"
+#include "vcl/win32/Messages.h"
 #include "vcl/win32/Win32Text.h"
 
 #include <windows.h>
@@ -73,6 +74,9 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     }
     if (active != nullptr && IsWindow(active)) {
         SetActiveWindow(active);
+        if (GetFocus() == nullptr) {
+            SendMessageW(active, win32::kRestoreFocus, 0, 0);
+        }
     }
     return idOk;
 }
