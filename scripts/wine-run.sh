@@ -35,6 +35,14 @@ if [ ! -e "$ready" ]; then
             cat "$prefix.log" >&2
             exit 125
         fi
+        # The forms' faces, MS Sans Serif (bitmaps, one file per code page)
+        # and Tahoma, from Debian's fonts-wine, where this Wine does not
+        # find them itself.
+        fonts=/usr/share/wine/fonts
+        if [ -d "$fonts" ]; then
+            cp -n "$fonts"/sserife*.fon "$fonts"/tahoma*.ttf "$prefix/drive_c/windows/Fonts/" \
+                2>/dev/null || true
+        fi
         touch "$ready"
     fi
     exec 9>&-

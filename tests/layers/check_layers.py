@@ -4,6 +4,9 @@
 - Qt is named only in the Qt backend (src/vcl/qt/), its own tests (tests/qt/)
   and the benchmarks' Qt baselines: no other C++ file includes a Qt header or
   names a Qt type, function or macro, forward declarations included.
+- Win32 is named only in the Win32 backend (src/vcl/win32/) and its own tests
+  (tests/win32/): no other C++ file includes <windows.h> or another Windows
+  header, or names a Win32 handle type or a Win32 call.
 - Dependencies point one way, app -> vcl -> rtl, and the backend is reached
   only through the neutral layer: rtl includes no vcl or app header, vcl none
   of app, and no neutral file includes one of a backend's.
@@ -23,6 +26,13 @@ ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().paren
 # plain Qt window.
 QT_ALLOWED = ("src/vcl/qt/", "tests/qt/", "bench/startup/", "bench/latency/PlainBaseline.cpp")
 QT_NAME = re.compile(r"#\s*include\s*<Q|\bQ[A-Z][A-Za-z]+\b|\bQt::|\bq(App|Debug|Warning)\b|\bQT_[A-Z]")
+WIN32_ALLOWED = ("src/vcl/win32/", "tests/win32/")
+WIN32_HEADERS = r"(windows|windowsx|winuser|wingdi|winbase|shellapi|commctrl|winver)\.h"
+WIN32_NAME = re.compile(
+    r"#\s*include\s*<" + WIN32_HEADERS + r">|\bH(WND|MENU|FONT|BRUSH|DC|INSTANCE|MODULE)\b"
+    r"|\b(LRESULT|WPARAM|LPARAM|WNDPROC)\b|\b(CreateWindowExW?|DefWindowProcW?|SendMessageW?"
+    r"|PostMessageW?|GetMessageW?|MessageBox[AW]?|ShellExecute[AW]?|GetLocaleInfoEx)\s*\("
+)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 BACKENDS = ("vcl/qt/", "vcl/win32/")
 
@@ -48,6 +58,10 @@ def main():
             for number, line in enumerate(code.splitlines(), 1):
                 if QT_NAME.search(line):
                     offences.append(f"{name}:{number}: names Qt outside its backend: {line.strip()}")
+        if not name.startswith(WIN32_ALLOWED):
+            for number, line in enumerate(code.splitlines(), 1):
+                if WIN32_NAME.search(line):
+                    offences.append(f"{name}:{number}: names Win32 outside its backend: {line.strip()}")
         includes = INCLUDE.findall(code)
         layer = name.split("/")[1] if name.startswith("src/") else None
         in_backend = name.startswith(tuple("src/" + b for b in BACKENDS))
@@ -84,7 +98,7 @@ def main():
     if offences:
         print(f"{len(offences)} offence(s) against the layers")
         return 1
-    print("layers: Qt only in its backend, dependencies one way, no header cycle")
+    print("layers: Qt and Win32 only in their backends, dependencies one way, no header cycle")
     return 0
 
 

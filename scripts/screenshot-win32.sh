@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Screenshots of the Windows program under Wine, made under a private X
+# server with a Polish locale (for the "0,1" of the result and the Polish
+# bitmap face):
+#   docs/screenshots/win32/main-result.png  after typing 50, Tab, 5 and Enter
+#   docs/screenshots/win32/about.png        the About dialog, opened with Alt+O
+#   docs/screenshots/win32/error.png        the box that a ratio of 0 opens
+#   docs/screenshots/win32/warning.png      a letter typed: the warning shows
+#   scripts/screenshot-win32.sh [build-win64]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build-win64}")
+program=$build/src/app/paliwex.exe
+out=docs/screenshots/win32
+mkdir -p "$out"
+
+if [ -z "${PALIWEX_SCREENSHOT_SERVER:-}" ]; then
+    # Debian ships no generated Polish locale; one made in the build
+    # directory (LOCPATH) gives Wine its Polish code page and separator.
+    if [ ! -d "$build/locale/pl_PL.UTF-8" ]; then
+        mkdir -p "$build/locale"
+        localedef -i pl_PL -f UTF-8 "$build/locale/pl_PL.UTF-8"
+    fi
+    exec env -u LC_ALL -u LC_NUMERIC PALIWEX_SCREENSHOT_SERVER=1 LANG=pl_PL.UTF-8 \
+        LOCPATH="$build/locale" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
+
+prefix=$build/wineprefix
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+
+# Prints the id of a visible window titled exactly $1 other than $2 (if
+# given), waiting up to 20 s.
+wait_for_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1) &&
+            [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "screenshot: no window titled '$1' appeared" >&2
+    return 1
+}
+
+start() {
+    scripts/wine-run.sh "$prefix" "$program" &
+    pid=$!
+    main=$(wait_for_window Paliwex)
+    sleep 0.5
+    xdotool windowfocus --sync "$main"
+    sleep 0.3
+}
+
+start
+xdotool type --delay 40 50
+xdotool key Tab
+xdotool type --delay 40 5
+xdotool key Return
+sleep 0.5
+import -window "$main" "$out/main-result.png"
+
+xdotool key alt+o
+about=$(wait_for_window 'O Programie\.\.\.')
+sleep 0.5
+import -window "$about" "$out/about.png"
+xdotool key Return
+sleep 0.5
+
+# A letter: the warning takes the button's place.
+xdotool windowfocus --sync "$main"
+xdotool key shift+Tab
+xdotool type --delay 40 a
+sleep 0.5
+import -window "$main" "$out/warning.png"
+
+# A ratio of 0: the division by zero goes to the error display.
+xdotool key BackSpace
+xdotool type --delay 40 0
+xdotool key Return
+box=$(wait_for_window Paliwex "$main")
+sleep 0.5
+import -window "$box" "$out/error.png"
+# Under Xvfb without a window manager the box takes neither the keys nor
+# the clicks sent to it: the program is ended with the shot taken.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+echo "screenshot: $out/{main-result,about,error,warning}.png"

@@ -1,0 +1,261 @@
+#include "vcl/win32/ControlWindow.h"
+
+#include "vcl/WinControl.h"
+#include "vcl/detail/EventTrap.h"
+#include "vcl/win32/Messages.h"
+#include "vcl/win32/Win32Text.h"
+
+#include <windowsx.h>
+
+namespace vcl::win32 {
+
+namespace {
+
+RECT DeviceRect(const TBounds& b, double ratio) {
+    const int left = ToDevice(b.Left, ratio);
+    const int top = ToDevice(b.Top, ratio);
+    return {left, top, left + ToDevice(b.Width, ratio), top + ToDevice(b.Height, ratio)};
+}
+
+} // namespace
+
+ControlWindow::~ControlWindow() {
+    Unlink();
+    DestroyHandle();
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+}
+
+double ControlWindow::Ratio() const {
+    HWND window = Handle() != nullptr ? Handle()
+                  : parent_ != nullptr ? parent_->ClientWindow()
+                                       : nullptr;
+    return RatioOf(window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr);
+}
+
+void ControlWindow::PlaceOn(ControlWindow* parent) {
+    parent_ = parent;
+    if (parent == nullptr || parent->ClientWindow() == nullptr) {
+        // Shown again once it is placed on a window.
+        DestroyHandle();
+        return;
+    }
+    if (Handle() != nullptr) {
+        ::SetParent(Handle(), parent->ClientWindow());
+        Move(bounds_);
+    } else {
+        Create(parent->ClientWindow());
+    }
+}
+
+void ControlWindow::Create(HWND parent) {
+    const Kind kind = WindowKind();
+    const DWORD style = kind.Style | WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0u) |
+                        (enabled_ ? 0u : static_cast<DWORD>(WS_DISABLED));
+    const RECT place = DeviceRect(bounds_, RatioOf(GetAncestor(parent, GA_ROOT)));
+    const std::wstring text = Wide(text_);
+    HWND window = kind.Own ? CreateOwn(kind.ClassName, kind.ExStyle, style, place, parent, text)
+                           : CreateNative(kind.ClassName, kind.ExStyle, style, place, parent, text);
+    if (window == nullptr) {
+        return;
+    }
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(ShownFont()), FALSE);
+    // A later control lies above the earlier ones of its parent.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Created();
+    // Controls placed on this one before it had a window get theirs now.
+    if (auto* container = dynamic_cast<TWinControl*>(control_)) {
+        for (TControl* child : container->Controls()) {
+            if (ControlWindow* childWindow = WindowOfPeer(child->Peer());
+                childWindow != nullptr && childWindow->Handle() == nullptr) {
+                childWindow->PlaceOn(this);
+            }
+        }
+    }
+}
+
+void ControlWindow::PlaceUnder(ControlWindow& sibling) {
+    if (Handle() != nullptr && sibling.Handle() != nullptr) {
+        SetWindowPos(Handle(), sibling.Handle(), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void ControlWindow::Move(const TBounds& bounds) {
+    bounds_ = bounds;
+    if (Handle() != nullptr) {
+        const RECT place = DeviceRect(bounds, Ratio());
+        MoveWindow(Handle(), place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, TRUE);
+    }
+}
+
+void ControlWindow::Show(bool visible) {
+    visible_ = visible;
+    if (Handle() != nullptr) {
+        ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+void ControlWindow::Enable(bool enabled) {
+    enabled_ = enabled;
+    if (Handle() != nullptr) {
+        EnableWindow(Handle(), enabled ? TRUE : FALSE);
+    }
+}
+
+void ControlWindow::ShowText(std::string_view text) {
+    text_ = text;
+    if (Handle() != nullptr) {
+        ::SetWindowTextW(Handle(), Wide(text).c_str());
+    }
+}
+
+void ControlWindow::RefreshFont() {
+    if (Handle() != nullptr) {
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(ShownFont()), TRUE);
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    if (control_ == nullptr) {
+        return;
+    }
+    TControl* control = control_;
+    detail::Guarded([control] { control->ShownFontChanged(); });
+    if (auto* container = dynamic_cast<TWinControl*>(control)) {
+        for (TControl* child : container->Controls()) {
+            if (ControlWindow* window = WindowOfPeer(child->Peer());
+                window != nullptr && child->ParentFont()) {
+                window->RefreshFont();
+            }
+        }
+    }
+}
+
+void ControlWindow::Recolor(TColor color) {
+    color_ = color;
+    Repaint();
+}
+
+void ControlWindow::Focus(bool byKeyboard) {
+    HWND window = Handle();
+    if (window == nullptr) {
+        return;
+    }
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (IsWindowVisible(root) && GetActiveWindow() == root) {
+        ::SetFocus(window);
+        if (byKeyboard) {
+            SelectAll();
+        }
+    } else {
+        // The form gives it the focus when it is next activated.
+        SendMessageW(root, kRememberFocus, reinterpret_cast<WPARAM>(window), byKeyboard);
+    }
+}
+
+void ControlWindow::Repaint() const {
+    if (Handle() != nullptr) {
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+}
+
+TSize ControlWindow::MeasureText(std::string_view text) const {
+    const std::wstring wide = Wide(text);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, ShownFont());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    const double ratio = Ratio();
+    return {FromDevice(size.cx, ratio), FromDevice(size.cy, ratio)};
+}
+
+int ControlWindow::MeasureHeight(const TFont& font) const {
+    const double ratio = Ratio();
+    HFONT measured = MakeFont(font, ratio);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, measured);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(measured);
+    return FromDevice(metrics.tmHeight, ratio);
+}
+
+HFONT ControlWindow::ShownFont() const {
+    const TFont font = control_ != nullptr ? control_->Font() : fontMade_;
+    const double ratio = Ratio();
+    if (font_ == nullptr || font != fontMade_ || ratio != fontRatio_) {
+        HFONT made = MakeFont(font, ratio);
+        // The window lets go of the old font before it is deleted.
+        if (Handle() != nullptr) {
+            SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
+        }
+        if (font_ != nullptr) {
+            DeleteObject(font_);
+        }
+        font_ = made;
+        fontMade_ = font;
+        fontRatio_ = ratio;
+    }
+    return font_;
+}
+
+void ControlWindow::Rescale() {
+    Move(bounds_);
+    RefreshFont();
+}
+
+LRESULT ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_MOUSEMOVE:
+        TrackMouse();
+        break;
+    case WM_MOUSELEAVE:
+        mouseInside_ = false;
+        if (TControl* control = control_) {
+            control->MouseLeave();
+        }
+        break;
+    case WM_SETCURSOR:
+        if (cursor_ == TCursor::crHandPoint && LOWORD(lParam) == HTCLIENT) {
+            ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    return Default(message, wParam, lParam);
+}
+
+void ControlWindow::TrackMouse() {
+    if (mouseInside_) {
+        return;
+    }
+    mouseInside_ = true;
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = Handle();
+    TrackMouseEvent(&track);
+    if (TControl* control = control_) {
+        control->MouseEnter();
+    }
+}
+
+HBRUSH ControlWindow::OnControlColor(HDC dc) {
+    const TColor text = control_ != nullptr ? control_->Font().Color : clWindowText;
+    SetTextColor(dc, ColorRef(text));
+    SetBkColor(dc, ColorRef(color_));
+    return brush_.Of(color_);
+}
+
+void ControlWindow::Destroyed() {
+    mouseInside_ = false;
+}
+
+} // namespace vcl::win32

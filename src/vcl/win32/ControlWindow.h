@@ -1,0 +1,126 @@
+#pragma once
+
+// The window behind a control: it knows its control (until the control goes),
+// keeps what the control told it while it has no window yet, and is made when
+// the control first gets a parent. Places and sizes are the forms' pixels,
+// turned into the screen's device pixels here.
+
+#include "vcl/Control.h"
+#include "vcl/Peer.h"
+#include "vcl/win32/Win32Graphics.h"
+#include "vcl/win32/WindowObject.h"
+
+#include <string>
+#include <string_view>
+
+namespace vcl::win32 {
+
+class ControlWindow : public WindowObject {
+public:
+    explicit ControlWindow(TControl& control) : control_(&control) {}
+    ~ControlWindow() override;
+
+    // The control shown, nullptr once it went.
+    TControl* Control() const noexcept { return control_; }
+    // The window that holds the controls placed on this one.
+    virtual HWND ClientWindow() const { return Handle(); }
+    // Device pixels per pixel of the forms.
+    double Ratio() const;
+
+    void PlaceOn(ControlWindow* parent);
+    void PlaceUnder(ControlWindow& sibling);
+    void Move(const TBounds& bounds);
+    void Show(bool visible);
+    void Enable(bool enabled);
+    void ShowText(std::string_view text);
+    // The control's shown font changed: its own, or its parent's, which its
+    // children without a font of their own take too.
+    void RefreshFont();
+    void Recolor(TColor color);
+    void SetPointer(TCursor cursor) { cursor_ = cursor; }
+    void Focus(bool byKeyboard);
+    bool HasFocus() const { return Handle() != nullptr && GetFocus() == Handle(); }
+    void Repaint() const;
+    TSize MeasureText(std::string_view text) const;
+    int MeasureHeight(const TFont& font) const;
+    // The font the window shows, made from the control's font.
+    HFONT ShownFont() const;
+    // The control's place again at the screen's pixel ratio, and its font.
+    void Rescale();
+
+protected:
+    struct Kind {
+        const wchar_t* ClassName;
+        DWORD Style;
+        DWORD ExStyle = 0;
+        bool Own = false; // a class of the toolkit's, not a native control
+    };
+    virtual Kind WindowKind() const = 0;
+    // The window exists: the kind's own state goes to it.
+    virtual void Created() {}
+    // Entered from the keyboard (an edit selects its text).
+    virtual void SelectAll() {}
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    HBRUSH OnControlColor(HDC dc) override;
+    void Destroyed() override;
+
+    void Unlink() noexcept { control_ = nullptr; }
+    TColor BackColor() const noexcept { return color_; }
+
+private:
+    void Create(HWND parent);
+    void TrackMouse();
+
+    TControl* control_;
+    ControlWindow* parent_ = nullptr;
+    TBounds bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string text_;
+    TColor color_ = clBtnFace;
+    TCursor cursor_ = TCursor::crDefault;
+    bool mouseInside_ = false;
+    ColorBrush brush_;
+    mutable HFONT font_ = nullptr;
+    mutable TFont fontMade_;
+    mutable double fontRatio_ = 0;
+};
+
+// The window of a control's peer.
+inline ControlWindow* WindowOfPeer(const TControlPeer& peer) {
+    return dynamic_cast<ControlWindow*>(const_cast<TControlPeer*>(&peer));
+}
+
+// A peer of interface `Interface` shown by one window: what every control
+// does, the kinds adding their own.
+template <class Interface> class Win32Peer : public Interface, public ControlWindow {
+public:
+    using ControlWindow::ControlWindow;
+
+    void SetParent(TControlPeer* parent) override {
+        PlaceOn(parent != nullptr ? WindowOfPeer(*parent) : nullptr);
+    }
+    void StackUnder(TControlPeer& sibling) override {
+        if (ControlWindow* window = WindowOfPeer(sibling)) {
+            PlaceUnder(*window);
+        }
+    }
+    void SetBounds(const TBounds& bounds) override { Move(bounds); }
+    void SetVisible(bool visible) override { Show(visible); }
+    void SetEnabled(bool enabled) override { Enable(enabled); }
+    void SetCaption(std::string_view /*caption*/) override {}
+    void SetFont(const TFont& /*font*/) override { RefreshFont(); }
+    void SetColor(TColor color) override { Recolor(color); }
+    void SetCursor(TCursor cursor) override { SetPointer(cursor); }
+    void SetName(std::string_view /*name*/) override {}
+    void SetAccessibleName(std::string_view /*name*/) override {}
+    void SetFocusable(bool /*focusable*/) override {}
+    void SetFocus(bool byKeyboard) override { Focus(byKeyboard); }
+    bool Focused() const override { return HasFocus(); }
+    void Invalidate() override { Repaint(); }
+    TSize TextExtent(std::string_view text) const override { return MeasureText(text); }
+    int TextHeight(const TFont& font) const override { return MeasureHeight(font); }
+};
+
+} // namespace vcl::win32

@@ -1,0 +1,376 @@
+// The Win32 peers of a form and of its menu bar.
+
+#include "vcl/Application.h"
+#include "vcl/Backend.h"
+#include "vcl/Form.h"
+#include "vcl/Menus.h"
+#include "vcl/detail/EventTrap.h"
+#include "vcl/win32/ControlWindow.h"
+#include "vcl/win32/MenuPeer.h"
+#include "vcl/win32/Messages.h"
+#include "vcl/win32/Win32Text.h"
+
+#include <vector>
+
+namespace vcl {
+
+namespace win32 {
+
+MenuPeer::MenuPeer(TMainMenu& menu) : menu_(menu), bar_(CreateMenu()) {
+    MENUINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIM_MENUDATA;
+    info.dwMenuData = reinterpret_cast<ULONG_PTR>(this);
+    SetMenuInfo(bar_, &info);
+}
+
+MenuPeer::~MenuPeer() {
+    if (window_ != nullptr && IsWindow(window_) && GetMenu(window_) == bar_) {
+        SetMenu(window_, nullptr);
+    }
+    DestroyMenu(bar_);
+}
+
+void MenuPeer::SetItems(const std::vector<std::string>& texts) {
+    while (GetMenuItemCount(bar_) > 0) {
+        DeleteMenu(bar_, 0, MF_BYPOSITION);
+    }
+    UINT id = 1;
+    for (const std::string& text : texts) {
+        AppendMenuW(bar_, MF_STRING, id++, Wide(text).c_str());
+    }
+    if (window_ != nullptr) {
+        DrawMenuBar(window_);
+    }
+}
+
+void MenuPeer::Choose(UINT id) {
+    const auto& items = menu_.Items();
+    if (id >= 1 && id <= items.size()) {
+        items[id - 1]->Click();
+    }
+}
+
+MenuPeer* MenuPeer::Of(HMENU bar) noexcept {
+    MENUINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIM_MENUDATA;
+    if (bar == nullptr || GetMenuInfo(bar, &info) == 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<MenuPeer*>(info.dwMenuData);
+}
+
+} // namespace win32
+
+namespace backend {
+
+namespace {
+
+using win32::ControlWindow;
+using win32::ObjectOf;
+
+// The top-level windows of this thread that are visible and enabled, but
+// `except`.
+std::vector<HWND> EnabledWindows(HWND except) {
+    struct Found {
+        HWND except;
+        std::vector<HWND> windows;
+    } found{except, {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& f = *reinterpret_cast<Found*>(data);
+            if (window != f.except && IsWindowVisible(window) && IsWindowEnabled(window)) {
+                f.windows.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.windows;
+}
+
+class FormPeer : public win32::Win32Peer<TFormPeer> {
+public:
+    explicit FormPeer(TForm& form) : Win32Peer(form), form_(form) {
+        const RECT place{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+        CreateOwn(L"PaliwexForm", ExStyle(), Style(), place, nullptr, L"");
+    }
+    ~FormPeer() override {
+        Unlink();
+        if (Handle() != nullptr) {
+            ::SetMenu(Handle(), nullptr); // the menu's peer destroys its bar
+        }
+    }
+
+    void SetBounds(const TBounds& bounds) override {
+        // The frame's top-left corner on the screen; the size follows the
+        // client area.
+        SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    void SetVisible(bool visible) override {
+        if (!visible) {
+            ShowWindow(Handle(), SW_HIDE);
+            return;
+        }
+        ShowWindow(Handle(), ShowCommand());
+        UpdateWindow(Handle());
+    }
+
+    void SetCaption(std::string_view caption) override { ShowText(caption); }
+
+    void SetClientSize(int width, int height) override {
+        clientWidth_ = width;
+        clientHeight_ = height;
+        const double ratio = Ratio();
+        RECT frame{0, 0, win32::ToDevice(width, ratio), win32::ToDevice(height, ratio)};
+        AdjustWindowRectEx(&frame, Style(), GetMenu(Handle()) != nullptr, ExStyle());
+        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A menu bar that wraps onto two lines is taller than the one the
+        // frame was computed for.
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        const int missing = win32::ToDevice(height, ratio) - (client.bottom - client.top);
+        if (missing > 0) {
+            SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left,
+                         frame.bottom - frame.top + missing,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+
+    void SetMenu(TMenuPeer* menu) override {
+        auto* bar = dynamic_cast<win32::MenuPeer*>(menu);
+        if (auto* shown = win32::MenuPeer::Of(GetMenu(Handle()))) {
+            shown->ShownBy(nullptr);
+        }
+        ::SetMenu(Handle(), bar != nullptr ? bar->Handle() : nullptr);
+        if (bar != nullptr) {
+            bar->ShownBy(Handle());
+        }
+    }
+
+    void SetFrame(const TWindowFrame& frame) override {
+        frame_ = frame;
+        SetWindowLongPtrW(Handle(), GWL_STYLE, static_cast<LONG_PTR>(Style()));
+        SetWindowLongPtrW(Handle(), GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
+        SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        SetClientSize(clientWidth_, clientHeight_);
+    }
+
+    void Activate() override {
+        if (IsWindowVisible(Handle()) && !IsIconic(Handle())) {
+            SetForegroundWindow(Handle());
+            SetActiveWindow(Handle());
+        }
+    }
+
+    TWinControl* FocusedControl() const override {
+        HWND focus = GetFocus();
+        if (focus == nullptr || !IsChild(Handle(), focus)) {
+            focus = remembered_;
+        }
+        auto* window = dynamic_cast<ControlWindow*>(ObjectOf(focus));
+        return window != nullptr && IsChild(Handle(), focus)
+                   ? dynamic_cast<TWinControl*>(window->Control())
+                   : nullptr;
+    }
+
+    double PixelRatio() const override { return Ratio(); }
+
+    void BeginModal() override {
+        previous_ = GetActiveWindow();
+        disabled_ = EnabledWindows(Handle());
+        for (HWND window : disabled_) {
+            EnableWindow(window, FALSE);
+        }
+    }
+
+    void EndModal() override {
+        for (HWND window : disabled_) {
+            if (IsWindow(window)) {
+                EnableWindow(window, TRUE);
+            }
+        }
+        disabled_.clear();
+        if (previous_ != nullptr && IsWindow(previous_) && IsWindowVisible(previous_)) {
+            SetActiveWindow(previous_);
+            if (GetFocus() == nullptr) {
+                SendMessageW(previous_, win32::kRestoreFocus, 0, 0);
+            }
+        }
+        previous_ = nullptr;
+    }
+
+    HWND ClientWindow() const override { return Handle(); }
+
+protected:
+    Kind WindowKind() const override { return {L"PaliwexForm", Style(), ExStyle(), true}; }
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+        case WM_COMMAND:
+            return Command(wParam, lParam);
+        case WM_ERASEBKGND:
+            return EraseFace(reinterpret_cast<HDC>(wParam));
+        case WM_CLOSE:
+            return CloseAsked();
+        case WM_ACTIVATE:
+            return Activated(LOWORD(wParam) != WA_INACTIVE, wParam, lParam);
+        case win32::kRestoreFocus:
+            return RestoreFocus() ? 1 : 0;
+        case win32::kRememberFocus:
+            return Remember(reinterpret_cast<HWND>(wParam), lParam != 0);
+        case WM_DPICHANGED:
+            return DpiChanged(*reinterpret_cast<const RECT*>(lParam));
+        default:
+            return Win32Peer::OnMessage(message, wParam, lParam);
+        }
+    }
+
+private:
+    DWORD Style() const {
+        DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+        if (frame_.CloseBox) {
+            style |= WS_SYSMENU;
+        }
+        if (frame_.MinimizeBox) {
+            style |= WS_MINIMIZEBOX;
+        }
+        return style;
+    }
+    DWORD ExStyle() const { return frame_.Dialog ? WS_EX_DLGMODALFRAME : 0; }
+
+    // The main form's first showing follows the show command the process was
+    // started with: maximised, minimised without activation, or normal.
+    int ShowCommand() {
+        const bool first = !shownBefore_;
+        shownBefore_ = true;
+        if (!first || Application == nullptr || Application->MainForm() != &form_) {
+            return SW_SHOW;
+        }
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        GetStartupInfoW(&startup);
+        if ((startup.dwFlags & STARTF_USESHOWWINDOW) != 0) {
+            switch (startup.wShowWindow) {
+            case SW_SHOWMAXIMIZED:
+                return SW_SHOWMAXIMIZED;
+            case SW_SHOWMINNOACTIVE:
+                return SW_SHOWMINNOACTIVE;
+            default:
+                break;
+            }
+        }
+        return SW_SHOWNORMAL;
+    }
+
+    LRESULT Command(WPARAM wParam, LPARAM lParam) {
+        if (lParam == 0 && HIWORD(wParam) == 0) {
+            if (auto* bar = win32::MenuPeer::Of(GetMenu(Handle()))) {
+                bar->Choose(LOWORD(wParam));
+            }
+            return 0;
+        }
+        return Win32Peer::OnMessage(WM_COMMAND, wParam, lParam);
+    }
+
+    LRESULT EraseFace(HDC dc) {
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        FillRect(dc, &client, OnControlColor(dc));
+        return TRUE;
+    }
+
+    // Closing in any way the desktop offers asks the form to close.
+    LRESULT CloseAsked() {
+        if (auto* form = static_cast<TForm*>(Control())) {
+            form->Close();
+        }
+        return 0;
+    }
+
+    // The focus goes back to the control that had it, or that the form gave
+    // it while hidden.
+    LRESULT Activated(bool active, WPARAM wParam, LPARAM lParam) {
+        if (!active) {
+            if (HWND focus = GetFocus(); focus != nullptr && IsChild(Handle(), focus)) {
+                remembered_ = focus;
+                rememberedByKeyboard_ = false;
+            }
+            return Win32Peer::OnMessage(WM_ACTIVATE, wParam, lParam);
+        }
+        if (RestoreFocus()) {
+            return 0;
+        }
+        return Win32Peer::OnMessage(WM_ACTIVATE, wParam, lParam);
+    }
+
+    bool RestoreFocus() {
+        if (remembered_ == nullptr || !IsChild(Handle(), remembered_) ||
+            !IsWindowVisible(remembered_) || !IsWindowEnabled(remembered_) || IsIconic(Handle())) {
+            return false;
+        }
+        ::SetFocus(remembered_);
+        if (rememberedByKeyboard_) {
+            SendMessageW(remembered_, EM_SETSEL, 0, -1);
+            rememberedByKeyboard_ = false;
+        }
+        return true;
+    }
+
+    LRESULT Remember(HWND window, bool byKeyboard) {
+        remembered_ = window;
+        rememberedByKeyboard_ = byKeyboard;
+        return 0;
+    }
+
+    // Moved to a screen of another pixel density: every control's place and
+    // font again at the new ratio, then the form is told.
+    LRESULT DpiChanged(const RECT& suggested) {
+        SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetClientSize(clientWidth_, clientHeight_);
+        EnumChildWindows(
+            Handle(),
+            [](HWND child, LPARAM) -> BOOL {
+                if (auto* window = dynamic_cast<ControlWindow*>(ObjectOf(child))) {
+                    window->Rescale();
+                }
+                return TRUE;
+            },
+            0);
+        RefreshFont();
+        if (auto* form = static_cast<TForm*>(Control())) {
+            form->ScreenChanged();
+        }
+        return 0;
+    }
+
+    TForm& form_;
+    TWindowFrame frame_;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    bool shownBefore_ = false;
+    HWND remembered_ = nullptr;
+    bool rememberedByKeyboard_ = false;
+    HWND previous_ = nullptr;
+    std::vector<HWND> disabled_;
+};
+
+} // namespace
+
+std::unique_ptr<TFormPeer> CreatePeer(TForm& form) {
+    return std::make_unique<FormPeer>(form);
+}
+
+std::unique_ptr<TMenuPeer> CreatePeer(TMainMenu& menu) {
+    return std::make_unique<win32::MenuPeer>(menu);
+}
+
+} // namespace backend
+
+} // namespace vcl
