@@ -112,6 +112,9 @@ public:
 
     void SetVisible(bool visible) override {
         if (!visible) {
+            // A modal form gives the other windows back before it goes: hidden
+            // while they are disabled, it would leave the activation to no one.
+            GiveBack();
             ShowWindow(Handle(), SW_HIDE);
             return;
         }
@@ -190,17 +193,11 @@ public:
     }
 
     void EndModal() override {
-        for (HWND window : disabled_) {
-            if (IsWindow(window)) {
-                EnableWindow(window, TRUE);
-            }
-        }
-        disabled_.clear();
-        if (previous_ != nullptr && IsWindow(previous_) && IsWindowVisible(previous_)) {
-            SetActiveWindow(previous_);
-            if (GetFocus() == nullptr) {
-                SendMessageW(previous_, win32::kRestoreFocus, 0, 0);
-            }
+        GiveBack();
+        // What the form covered is drawn again at once.
+        if (previous_ != nullptr && IsWindow(previous_)) {
+            RedrawWindow(previous_, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         }
         previous_ = nullptr;
     }
@@ -307,6 +304,23 @@ private:
             return 0;
         }
         return Win32Peer::OnMessage(WM_ACTIVATE, wParam, lParam);
+    }
+
+    // The windows disabled for the modal showing are enabled again, and the one
+    // that was active before gets the activation and its focused control.
+    void GiveBack() {
+        for (HWND window : disabled_) {
+            if (IsWindow(window)) {
+                EnableWindow(window, TRUE);
+            }
+        }
+        disabled_.clear();
+        if (previous_ != nullptr && IsWindow(previous_) && IsWindowVisible(previous_)) {
+            SetActiveWindow(previous_);
+            if (GetFocus() == nullptr) {
+                SendMessageW(previous_, win32::kRestoreFocus, 0, 0);
+            }
+        }
     }
 
     bool RestoreFocus() {
