@@ -30,11 +30,27 @@ std::wstring ShownText(const std::wstring& text) {
     return text.substr(0, head) + L'\x2026' + text.substr(tail);
 }
 
+struct Collected {
+    HWND except;
+    std::vector<HWND> windows;
+};
+
 BOOL CALLBACK CollectEnabled(HWND window, LPARAM data) {
-    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-        reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+    auto& collected = *reinterpret_cast<Collected*>(data);
+    if (window != collected.except && IsWindowVisible(window) && IsWindowEnabled(window)) {
+        collected.windows.push_back(window);
     }
     return TRUE;
+}
+
+// The active window, when it is one of this thread's.
+HWND ActiveOwnWindow() {
+    HWND active = GetActiveWindow();
+    if (active == nullptr || !IsWindowVisible(active) || !IsWindowEnabled(active) ||
+        GetWindowThreadProcessId(active, nullptr) != GetCurrentThreadId()) {
+        return nullptr;
+    }
+    return active;
 }
 
 } // namespace
@@ -50,6 +66,13 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
             owner = window->Handle();
         }
     }
+    // A box without an owner belongs to the active window: the box disables
+    // it and enables it again before it hides itself, so that the activation
+    // and the focus go back to it. Had the window still been disabled then,
+    // the activation would have gone to no window.
+    if (owner == nullptr) {
+        owner = ActiveOwnWindow();
+    }
     UINT flags = MB_OK;
     if (request.Icon == TMsgIcon::Error) {
         flags |= MB_ICONERROR;
@@ -57,25 +80,23 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     if (owner == nullptr) {
         flags |= MB_TASKMODAL;
     }
-    // Every other window of the program waits for the box, and the one that
-    // was active gets the activation back.
-    HWND active = GetActiveWindow();
-    std::vector<HWND> disabled;
-    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
-    for (HWND window : disabled) {
+    // Every other window of the program waits for the box too.
+    Collected others{owner, {}};
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&others));
+    for (HWND window : others.windows) {
         EnableWindow(window, FALSE);
     }
     MessageBoxW(owner, ShownText(win32::Wide(request.Text)).c_str(),
                 win32::Wide(request.Caption).c_str(), flags);
-    for (HWND window : disabled) {
+    for (HWND window : others.windows) {
         if (IsWindow(window)) {
             EnableWindow(window, TRUE);
         }
     }
-    if (active != nullptr && IsWindow(active)) {
-        SetActiveWindow(active);
+    if (owner != nullptr && IsWindow(owner)) {
+        SetActiveWindow(owner);
         if (GetFocus() == nullptr) {
-            SendMessageW(active, win32::kRestoreFocus, 0, 0);
+            SendMessageW(owner, win32::kRestoreFocus, 0, 0);
         }
     }
     return idOk;
