@@ -42,6 +42,19 @@ wait_for_window() {
     return 1
 }
 
+# Waits up to 10 s until no visible window has the id $1. Without a window
+# manager Wine's X11 driver waits 2 s on hiding each window for a manager's
+# answer that never comes: the keys typed before the window is gone would
+# go to a window on its way out.
+wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    echo "screenshot: window $1 did not close" >&2
+    return 1
+}
+
 start() {
     scripts/wine-run.sh "$prefix" "$program" &
     pid=$!
@@ -64,10 +77,10 @@ about=$(wait_for_window 'O Programie\.\.\.')
 sleep 0.5
 import -window "$about" "$out/about.png"
 xdotool key Return
-sleep 0.5
+wait_gone "$about"
+sleep 0.3
 
 # A letter: the warning takes the button's place.
-xdotool windowfocus --sync "$main"
 xdotool key shift+Tab
 xdotool type --delay 40 a
 sleep 0.5
@@ -80,9 +93,13 @@ xdotool key Return
 box=$(wait_for_window Paliwex "$main")
 sleep 0.5
 import -window "$box" "$out/error.png"
-# Under Xvfb without a window manager the box takes neither the keys nor
-# the clicks sent to it: the program is ended with the shot taken.
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+# Return closes the box, and the keyboard is the main window's again.
+xdotool key Return
+wait_gone "$box"
+sleep 0.3
+xdotool key alt+F4
+status=0
+wait "$pid" || status=$?
 pid=
+[ "$status" -eq 0 ] || { echo "screenshot: paliwex.exe ended with $status" >&2; exit 1; }
 echo "screenshot: $out/{main-result,about,error,warning}.png"
