@@ -29,18 +29,8 @@ prefix=$build/wineprefix
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
 
-# Prints the id of a visible window titled exactly $1 other than $2 (if
-# given), waiting up to 20 s.
-wait_for_window() {
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1) &&
-            [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "screenshot: no window titled '$1' appeared" >&2
-    return 1
-}
+window_wait_seconds=20 # Wine starts slower
+. scripts/wait-for-window.sh
 
 # Waits up to 10 s until no visible window has the id $1. Without a window
 # manager Wine's X11 driver waits 2 s on hiding each window for a manager's

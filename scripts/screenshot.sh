@@ -24,18 +24,7 @@ fi
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
 
-# Prints the id of a visible window titled exactly $1 other than $2 (if
-# given), waiting up to 10 s.
-wait_for_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n 1) &&
-            [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "screenshot: no window titled '$1' appeared" >&2
-    return 1
-}
+. scripts/wait-for-window.sh
 
 # One run of the program at Qt's scale factor $1: shoots main-result and
 # about as $2-<name>.png, and main.png too where $3 is "opening".
