@@ -37,6 +37,7 @@ inline const Case kCases[] = {
     {"33", "1", Petrol, Litres, Litres, "0,0303030303030303", "oleju.", "", ""},
     {"33", "1", Petrol, Litres, Millilitres, "30,3030303030303", "oleju.", "", ""},
     {"7", "1", Petrol, Litres, Litres, "0,142857142857143", "oleju.", "", ""},
+    {"3", "1", Petrol, Litres, Litres, "0,333333333333333", "oleju.", "", ""},
     {"25", "100", Oil, Millilitres, Millilitres, "2500", "benzyny.", "", ""},
     {"25", "100", Oil, Millilitres, Litres, "2,5", "benzyny.", "", ""},
     {"12,5", "10", Petrol, Litres, Litres, "0,8", "oleju.", "", ""},

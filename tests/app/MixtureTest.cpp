@@ -8,6 +8,7 @@
 
 #include "rtl/Exception.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,25 +20,55 @@ TMixtureChoice ChoiceOf(const Case& c) {
             c.in == Millilitres, c.out == Litres, c.out == Millilitres};
 }
 
+// One row of the table, read with the separator, against what it gives.
+void ExpectCase(const Case& c, char separator) {
+    const std::string ratio = WithSeparator(c.ratio, separator);
+    const std::string amount = WithSeparator(c.amount, separator);
+    SCOPED_TRACE(ratio.substr(0, 12) + " : " + amount.substr(0, 12) + " with " + separator);
+    try {
+        const TMixtureResult result = CalculateMixture(ratio, amount, ChoiceOf(c), separator);
+        EXPECT_EQ(result.Text, WithSeparator(c.result, separator));
+        EXPECT_EQ(result.Word, c.word);
+        EXPECT_TRUE(c.error.empty()) << "no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.ClassName(), c.errorClass);
+        EXPECT_EQ(e.Message() + ".", WithSeparator(c.error, separator));
+    }
+}
+
 TEST(Mixture, EveryCaseWithEitherSeparator) {
     for (const char separator : {',', '.'}) {
         for (const Case& c : kCases) {
-            const std::string ratio = WithSeparator(c.ratio, separator);
-            const std::string amount = WithSeparator(c.amount, separator);
-            SCOPED_TRACE(ratio.substr(0, 12) + " : " + amount.substr(0, 12) + " with " + separator);
-            try {
-                const TMixtureResult result =
-                    CalculateMixture(ratio, amount, ChoiceOf(c), separator);
-                EXPECT_EQ(result.Text, WithSeparator(c.result, separator));
-                EXPECT_EQ(result.Word, c.word);
-                EXPECT_TRUE(c.error.empty()) << "no error";
-            } catch (const rtl::Exception& e) {
-                EXPECT_EQ(e.ClassName(), c.errorClass);
-                EXPECT_EQ(e.Message() + ".", WithSeparator(c.error, separator));
-            }
+            ExpectCase(c, separator);
         }
     }
 }
+
+// A caller's x87 control word other than the default: Windows starts many
+// programs with 53-bit precision, and a library may change the rounding.
+// The calculation computes as it does under the default word all the same.
+class CallersControlWord : public testing::TestWithParam<std::uint16_t> {
+protected:
+    void SetUp() override {
+        asm volatile("fnstcw %0" : "=m"(saved_) : : "memory");
+        const std::uint16_t word = GetParam();
+        asm volatile("fldcw %0" : : "m"(word) : "memory");
+    }
+    void TearDown() override { asm volatile("fldcw %0" : : "m"(saved_) : "memory"); }
+
+private:
+    std::uint16_t saved_ = 0;
+};
+
+TEST_P(CallersControlWord, EveryCaseAsUnderTheDefaultWord) {
+    for (const Case& c : kCases) {
+        ExpectCase(c, ',');
+    }
+}
+
+// 53-bit and 24-bit precision, rounding to nearest, every exception masked.
+INSTANTIATE_TEST_SUITE_P(Mixture, CallersControlWord,
+                         testing::Values(std::uint16_t{0x027F}, std::uint16_t{0x007F}));
 
 struct ChoiceCase {
     const char* what;
