@@ -1,6 +1,5 @@
 #include "app/RUrllabel.h"
 
-#include "rtl/Exception.h"
 #include "vcl/Properties.h"
 #include "vcl/ShellOpen.h"
 #include "vcl/ShowMessage.h"
@@ -12,7 +11,7 @@ namespace {
 void WriteUrlType(TRUrllabel& label, const vcl::TValue& value, std::string_view name) {
     const int kind = vcl::ValueAs<int>(value, name);
     if (kind < Http || kind > Custom) {
-        throw rtl::Exception("Invalid property value for " + std::string(name));
+        vcl::InvalidPropertyValue(name);
     }
     label.SetUrlType(static_cast<TUrlType>(kind));
 }

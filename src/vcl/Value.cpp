@@ -8,6 +8,10 @@ template <class T> const T& ValueAs(const TValue& value, std::string_view proper
     if (const T* typed = std::get_if<T>(&value)) {
         return *typed;
     }
+    InvalidPropertyValue(property);
+}
+
+void InvalidPropertyValue(std::string_view property) {
     throw rtl::Exception("Invalid property value for " + std::string(property));
 }
 

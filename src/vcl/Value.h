@@ -38,6 +38,10 @@ struct TPropertyValue {
 // property value for <name>") when the layout gave another type.
 template <class T> const T& ValueAs(const TValue& value, std::string_view property);
 
+// Raised for a value a property cannot take: "Invalid property value for
+// <name>".
+[[noreturn]] void InvalidPropertyValue(std::string_view property);
+
 // Raised for a property a component does not have.
 [[noreturn]] void UnknownProperty(std::string_view className, std::string_view property);
 
