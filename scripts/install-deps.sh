@@ -17,9 +17,9 @@ packages=(
     desktop-file-utils appstream dpkg-dev file fakeroot
     llvm-14 # llvm-rc: the tests compile the Windows version record
     # the Windows build: MinGW-w64 (GCC 12, posix threads), GoogleTest's
-    # sources to build with it, Wine to run its tests
+    # sources to build with it, Wine to run its tests, NSIS for its installer
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-    wine64 wine
+    wine64 wine nsis
     # run time: the fonts the window is designed in, the link opener
     # (Roboto: what the window's bitmap face gives way to on a scaled screen)
     fonts-wine fonts-roboto-unhinted xdg-utils

@@ -43,6 +43,11 @@ if [ ! -e "$ready" ]; then
             cp -n "$fonts"/sserife*.fon "$fonts"/tahoma*.ttf "$prefix/drive_c/windows/Fonts/" \
                 2>/dev/null || true
         fi
+        # Under a bare X server no window manager maps and unmaps Wine's
+        # windows: unmanaged, a hidden window goes at once instead of after
+        # Wine's wait of about 2 s for a manager that never answers.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+            >>"$prefix.log" 2>&1 9>&-
         touch "$ready"
     fi
     exec 9>&-
