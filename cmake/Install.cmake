@@ -15,7 +15,13 @@ if(TARGET paliwex)
     if(WIN32)
         target_sources(paliwex PRIVATE ${PALIWEX_VERSION_RC})
     endif()
-    install(TARGETS paliwex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # On Windows the program's folder (Program Files\Paliwex) holds the
+    # .exe itself, as Windows programs are laid out.
+    if(WIN32)
+        install(TARGETS paliwex RUNTIME DESTINATION .)
+    else()
+        install(TARGETS paliwex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -28,4 +34,6 @@ if(UNIX AND NOT APPLE)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/paliwex RENAME copyright)
     include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
+elseif(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)
 endif()

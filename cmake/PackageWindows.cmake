@@ -1,0 +1,85 @@
+# The Windows packages, made by `cpack` (or the `package` target) in the
+# Windows build (cmake/mingw-w64-x86_64.cmake):
+#   paliwex-<version>-win64.zip   paliwex.exe alone, at the top of the archive
+#   paliwex-<version>-win64.exe   an NSIS installer: the program in
+#                                 Program Files\Paliwex for all users, a
+#                                 Start-menu entry, an uninstaller; the PATH
+#                                 left alone
+# The install tree is paliwex.exe alone (cmake/Install.cmake).
+set(CPACK_GENERATOR ZIP NSIS)
+# The values reach CPackConfig.cmake as written here (NSIS code has quotes).
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME paliwex)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "${PALIWEX_COMPANY_NAME}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two-stroke fuel mixture calculator")
+set(CPACK_PACKAGE_HOMEPAGE_URL "http://${PALIWEX_MAKER_ADDRESS}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# x86_64-w64-mingw32-strip: the static run time's symbols are most of the .exe.
+set(CPACK_STRIP_FILES ON)
+
+# Folder, Start-menu folder and registry key without the version, so that a
+# newer installer goes over an older one; the name users see is the program's.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Paliwex)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Paliwex)
+# The installer says which version it installs ("Paliwex 1.0.0.6 Setup");
+# Windows' list of programs has the name, and the version apart.
+set(CPACK_NSIS_PACKAGE_NAME "Paliwex ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME Paliwex)
+# Program Files, not Program Files (x86) (CPack's default for win64, said
+# here as it is what the tests look for).
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The Start-menu entry "Paliwex" (CPack puts an "Uninstall" one beside it),
+# with the program's own icon. Written out here: CPACK_PACKAGE_EXECUTABLES
+# would aim it at "$INSTDIR\<folder>\paliwex.exe", and the program has no
+# folder of its own inside the install folder.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    [[CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Paliwex.lnk" "$INSTDIR\paliwex.exe" "" "$INSTDIR\paliwex.exe" 0]])
+set(CPACK_NSIS_DELETE_ICONS_EXTRA [[Delete "$SMPROGRAMS\$MUI_TEMP\Paliwex.lnk"]])
+set(CPACK_NSIS_INSTALLED_ICON_NAME paliwex.exe)
+set(CPACK_NSIS_MUI_ICON ${PALIWEX_ICON_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${PALIWEX_ICON_ICO})
+set(CPACK_NSIS_MODIFY_PATH OFF)
+set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer (Debian's makensis has the amd64-unicode stubs; its
+# default is a 32-bit one) for the 64-bit program: it runs wherever the
+# program runs, on a Wine without its 32-bit half too (Debian's wine64 alone,
+# as here), and writes to the registry's 64-bit view. It carries a version
+# record of its own, whose numbers have four parts.
+set(paliwex_installer_version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+foreach(part PATCH TWEAK)
+    if(PROJECT_VERSION_${part} STREQUAL "")
+        string(APPEND paliwex_installer_version .0)
+    else()
+        string(APPEND paliwex_installer_version .${PROJECT_VERSION_${part}})
+    endif()
+endforeach()
+# The Start-menu folder would otherwise be named after the installer
+# ("Paliwex 1.0.0.6").
+string(JOIN "\n" CPACK_NSIS_DEFINES
+    "Target amd64-unicode"
+    "!define MUI_STARTMENUPAGE_DEFAULTFOLDER \"Paliwex\""
+    "VIProductVersion ${paliwex_installer_version}"
+    "VIFileVersion ${paliwex_installer_version}"
+    "VIAddVersionKey ProductName \"Paliwex\""
+    "VIAddVersionKey ProductVersion \"${PROJECT_VERSION}\""
+    "VIAddVersionKey FileVersion \"${PROJECT_VERSION}\""
+    "VIAddVersionKey FileDescription \"Paliwex ${PROJECT_VERSION} Setup\""
+    "VIAddVersionKey CompanyName \"${PALIWEX_COMPANY_NAME}\""
+    "VIAddVersionKey LegalCopyright \"MIT License\"")
+unset(paliwex_installer_version)
+
+# A zip with one program in it opens to that program: Explorer's "Extract
+# all" already makes a folder named after the archive, and a top folder
+# inside would put the .exe a second folder down. CPack reads this file
+# once for each generator.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackWindowsGenerators.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+# Made by cmake/PackageWindows.cmake: what differs between cpack's generators.
+if(CPACK_GENERATOR STREQUAL "ZIP")
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+endif()
+]])
+
+include(CPack)
