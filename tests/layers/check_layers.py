@@ -26,7 +26,8 @@ ROOT = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().paren
 # plain Qt window.
 QT_ALLOWED = ("src/vcl/qt/", "tests/qt/", "bench/startup/", "bench/latency/PlainBaseline.cpp")
 QT_NAME = re.compile(r"#\s*include\s*<Q|\bQ[A-Z][A-Za-z]+\b|\bQt::|\bq(App|Debug|Warning)\b|\bQT_[A-Z]")
-WIN32_ALLOWED = ("src/vcl/win32/", "tests/win32/")
+# bench/win32/: the Windows start-up benchmark's launcher and bare baseline, Win32 programs.
+WIN32_ALLOWED = ("src/vcl/win32/", "tests/win32/", "bench/win32/")
 WIN32_HEADERS = r"(windows|windowsx|winuser|wingdi|winbase|shellapi|commctrl|winver)\.h"
 WIN32_NAME = re.compile(
     r"#\s*include\s*<" + WIN32_HEADERS + r">|\bH(WND|MENU|FONT|BRUSH|DC|INSTANCE|MODULE)\b"

@@ -1,0 +1,352 @@
+// Start-up benchmark of the Windows build: time from CreateProcessW to the
+// first painted main window, and the peak memory, for paliwex.exe and for a
+// bare one-window Win32 program (baseline.cpp), alternating runs of the two,
+// printing medians, spread and ratios. Run under Wine with a display:
+//
+//   bench_startup.exe [RUNS [BASELINE PROGRAM]]
+//
+// Without paths it runs startup_baseline.exe beside it and the paliwex.exe of
+// the same build tree. Both run as built: no probe is linked into the program.
+//
+// "Painted" is seen from outside, the same way for both programs:
+//  1. WaitForInputIdle returns: the child waits for input for the first time
+//     with nothing in its queue (a WM_PAINT still due would come first);
+//  2. a visible top-level window of the child has an empty update region
+//     (GetUpdateRect FALSE), and so has each of its visible child windows:
+//     BeginPaint has validated them all;
+//  3. a WM_NULL sent to that window comes back: its thread is in its message
+//     loop again, out of the paint handler.
+// When 2 holds right after 1, the time is that of 1: the checks after it,
+// slower for a window of many controls, are not timed. Otherwise (a program
+// that goes idle before it shows its window) 2 is polled every millisecond and
+// the time is taken when a poll sees it and 3 has come back. The baseline also
+// writes the performance counter at the end of its own first WM_PAINT to a
+// pipe (PALIWEX_PROBE_HANDLE): each baseline run checks that the signal came
+// after it, and the figures print by how much.
+//
+// The memory is read from the child once it is painted, before it is closed
+// with WM_CLOSE (it must then end by itself, with exit code 0), through
+// GetProcessMemoryInfo: PeakWorkingSetSize, which Wine 8 takes from the Linux
+// process's VmHWM (the peak resident size, what the Linux benchmark reads as
+// ru_maxrss), and PeakPagefileUsage, the private memory, which Wine takes from
+// the current RssAnon + VmSwap (so not a peak there).
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 20000;
+
+struct Sample {
+    double startupMs = 0;
+    double peakWorkingSetMiB = 0;
+    double privateMiB = 0;
+    bool paintedAtIdle = false;
+    double signalDelayMs = 0; // the baseline's only: the signal's time - its own report
+};
+
+std::int64_t Counter() {
+    LARGE_INTEGER now{};
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+double CounterToMs(std::int64_t ticks) {
+    static const double frequency = [] {
+        LARGE_INTEGER f{};
+        QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart);
+    }();
+    return static_cast<double>(ticks) * 1000.0 / frequency;
+}
+
+// Whether `window` and each of its visible descendants have an empty update
+// region: their first WM_PAINT has begun and validated them.
+bool Validated(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE) != FALSE) {
+        return false;
+    }
+    bool all = true;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE) != FALSE) {
+                *reinterpret_cast<bool*>(data) = false;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+// A visible, validated top-level window of the process, or nullptr.
+HWND PaintedWindow(DWORD processId) {
+    struct Search {
+        DWORD processId;
+        HWND found;
+    } search{processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s.processId && IsWindowVisible(window) && Validated(window)) {
+                s.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring Quoted(const std::wstring& path) {
+    return L"\"" + path + L"\"";
+}
+
+bool Fail(const std::wstring& program, const char* what) {
+    std::fprintf(stderr, "%ls: %s (error %lu)\n", program.c_str(), what, GetLastError());
+    return false;
+}
+
+// Reads the performance counter the baseline wrote at the end of its first
+// WM_PAINT, waiting for it up to the time-out.
+bool ReadReport(HANDLE pipe, std::int64_t& reported) {
+    const std::int64_t since = Counter();
+    DWORD available = 0;
+    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) != 0 &&
+           available < sizeof reported && CounterToMs(Counter() - since) < kTimeoutMs) {
+        Sleep(1);
+    }
+    DWORD got = 0;
+    return available >= sizeof reported &&
+           ReadFile(pipe, &reported, sizeof reported, &got, nullptr) != 0 && got == sizeof reported;
+}
+
+bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
+    // The baseline's own report of its first paint comes through a pipe whose
+    // write end only it inherits.
+    HANDLE probeRead = nullptr, probeWrite = nullptr;
+    if (probed) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        if (CreatePipe(&probeRead, &probeWrite, &inherit, 0) == 0) {
+            return Fail(program, "no pipe");
+        }
+        SetHandleInformation(probeRead, HANDLE_FLAG_INHERIT, 0);
+        const std::wstring value =
+            std::to_wstring(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(probeWrite)));
+        SetEnvironmentVariableW(L"PALIWEX_PROBE_HANDLE", value.c_str());
+    } else {
+        SetEnvironmentVariableW(L"PALIWEX_PROBE_HANDLE", nullptr);
+    }
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = Quoted(program);
+
+    const std::int64_t start = Counter();
+    const BOOL created = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
+                                        probed ? TRUE : FALSE, 0, nullptr, nullptr, &startup,
+                                        &process);
+    if (probeWrite != nullptr) {
+        CloseHandle(probeWrite);
+    }
+    if (created == 0) {
+        if (probeRead != nullptr) {
+            CloseHandle(probeRead);
+        }
+        return Fail(program, "cannot be started");
+    }
+    CloseHandle(process.hThread);
+
+    // Painted when it went idle if it is seen painted right after; else when
+    // the polling saw it so.
+    bool ok = true;
+    const DWORD idle = WaitForInputIdle(process.hProcess, kTimeoutMs);
+    const std::int64_t idleAt = Counter();
+    sample.paintedAtIdle = idle == 0;
+    HWND window = nullptr;
+    std::int64_t painted = 0;
+    for (;;) {
+        window = PaintedWindow(process.dwProcessId);
+        if (window != nullptr) {
+            DWORD_PTR result = 0;
+            if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &result) == 0) {
+                ok = Fail(program, "does not answer WM_NULL");
+            }
+            painted = sample.paintedAtIdle ? idleAt : Counter();
+            break;
+        }
+        sample.paintedAtIdle = false;
+        if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
+            ok = Fail(program, "ended without a painted window");
+            break;
+        }
+        if (CounterToMs(Counter() - start) > kTimeoutMs) {
+            ok = Fail(program, "no painted window in time");
+            break;
+        }
+        Sleep(1);
+    }
+
+    if (ok) {
+        sample.startupMs = CounterToMs(painted - start);
+        PROCESS_MEMORY_COUNTERS memory{};
+        memory.cb = sizeof memory;
+        if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory) == 0) {
+            ok = Fail(program, "no memory figures");
+        }
+        sample.peakWorkingSetMiB = static_cast<double>(memory.PeakWorkingSetSize) / 1048576.0;
+        sample.privateMiB = static_cast<double>(memory.PeakPagefileUsage) / 1048576.0;
+    }
+    if (ok && probed) {
+        std::int64_t reported = 0;
+        if (!ReadReport(probeRead, reported)) {
+            ok = Fail(program, "did not report its first paint");
+        } else {
+            sample.signalDelayMs = CounterToMs(painted - reported);
+            if (painted < reported) {
+                std::fprintf(stderr, "%ls: seen as painted %.3f ms before its first WM_PAINT ended\n",
+                             program.c_str(), -sample.signalDelayMs);
+                ok = false;
+            }
+        }
+    }
+    if (probeRead != nullptr) {
+        CloseHandle(probeRead);
+    }
+
+    // Closed as a user would close it; it must end by itself, with exit code 0.
+    if (window != nullptr) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    if (WaitForSingleObject(process.hProcess, window != nullptr ? kTimeoutMs : 0) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, kTimeoutMs);
+        if (ok) {
+            ok = Fail(program, "did not end on WM_CLOSE");
+        }
+    }
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    if (ok && exitCode != 0) {
+        std::fprintf(stderr, "%ls: ended with exit code %lu\n", program.c_str(), exitCode);
+        ok = false;
+    }
+    return ok;
+}
+
+double Quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    const double at = q * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+double Median(const std::vector<double>& values) {
+    return Quantile(values, 0.5);
+}
+
+// The folder of this executable, with its trailing backslash.
+std::wstring OwnFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+std::wstring Beside(const wchar_t* relative) {
+    std::wstring path = OwnFolder() + relative;
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
+// "Wine 8.0" under Wine, "Windows" otherwise.
+std::string System() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    FARPROC proc = ntdll != nullptr ? GetProcAddress(ntdll, "wine_get_version") : nullptr;
+    if (proc == nullptr) {
+        return "Windows";
+    }
+    using Version = const char* (*)();
+    auto* version = reinterpret_cast<Version>(reinterpret_cast<void (*)()>(proc));
+    return std::string("Wine ") + version();
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+    if (argc != 1 && argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %ls [RUNS [BASELINE PROGRAM]]\n", argv[0]);
+        return 2;
+    }
+    // Lines end in \n alone, as the Linux benchmarks' do.
+    _setmode(_fileno(stdout), _O_BINARY);
+    const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 21;
+    const std::wstring programs[2] = {argc == 4 ? argv[2] : Beside(L"" BASELINE_PROGRAM),
+                                      argc == 4 ? argv[3] : Beside(L"" PALIWEX_PROGRAM)};
+
+    std::vector<double> time[2], workingSet[2], privateBytes[2], signalDelay;
+    int atIdle[2] = {0, 0};
+    // One warm-up run each so both start from a warm page cache.
+    for (int i = -1; i < runs; ++i) {
+        for (int p = 0; p < 2; ++p) {
+            Sample s{};
+            if (!RunOnce(programs[p], p == 0, s)) {
+                return 1;
+            }
+            if (i >= 0) {
+                time[p].push_back(s.startupMs);
+                workingSet[p].push_back(s.peakWorkingSetMiB);
+                privateBytes[p].push_back(s.privateMiB);
+                atIdle[p] += s.paintedAtIdle ? 1 : 0;
+                if (p == 0) {
+                    signalDelay.push_back(s.signalDelayMs);
+                }
+            }
+        }
+    }
+
+    const char* names[2] = {"baseline", "paliwex"};
+    double t[2], fastest[2], m[2], v[2];
+    std::printf("start-up benchmark, Windows build under %s, %d runs each\n", System().c_str(), runs);
+    std::printf("  %-10s %16s %11s %21s %17s %12s\n", "", "start-up median", "fastest",
+                "quartiles q1 - q3", "peak working set", "private");
+    for (int p = 0; p < 2; ++p) {
+        t[p] = Median(time[p]);
+        fastest[p] = *std::min_element(time[p].begin(), time[p].end());
+        m[p] = Median(workingSet[p]);
+        v[p] = Median(privateBytes[p]);
+        std::printf("  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %13.1f MiB %8.1f MiB\n", names[p],
+                    t[p], fastest[p], Quantile(time[p], 0.25), Quantile(time[p], 0.75), m[p], v[p]);
+    }
+    std::printf("  %-10s %14.3f x %9.3f x %21s %15.3f x %10.3f x\n", "ratio", t[1] / t[0],
+                fastest[1] / fastest[0], "", m[1] / m[0], v[1] / v[0]);
+    std::printf("  painted when it went idle: baseline %d, paliwex %d of %d runs (else seen by polling)\n",
+                atIdle[0], atIdle[1], runs);
+    std::printf("  the signal came %.2f ms (median; at most %.2f ms) after the end of the baseline's\n"
+                "  own first WM_PAINT\n",
+                Median(signalDelay), *std::max_element(signalDelay.begin(), signalDelay.end()));
+    return 0;
+}
