@@ -63,6 +63,10 @@ TEST(FormLayout, AboutDialogOpensWithAltOAsDesignedAndEnterClosesIt) {
     // The same dialog again, where it was.
     PressKey('O', kAlt);
     EXPECT_EQ(program.WaitForWindow(kFormClass, AboutDialog().title), about);
+    RECT frame{};
+    GetWindowRect(about, &frame);
+    EXPECT_EQ(frame.left, AboutDialog().place.x);
+    EXPECT_EQ(frame.top, AboutDialog().place.y);
 }
 
 } // namespace
