@@ -2,6 +2,7 @@
 // resource script: what Explorer's properties page and the taskbar will show.
 
 #include "ResourceFile.h"
+#include "VersionRecordValues.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@ namespace {
 constexpr std::uint16_t kIconType = 3;
 constexpr std::uint16_t kGroupIconType = 14;
 constexpr std::uint16_t kVersionType = 16;
-constexpr std::uint16_t kPolish = 0x0415;
 
 std::u16string Widen(std::string_view ascii) {
     return {ascii.begin(), ascii.end()};
@@ -47,26 +47,11 @@ private:
 };
 
 TEST_F(VersionRecordTest, FixedPartIsVersion1006OfAnApplicationFor32BitWindows) {
-    EXPECT_EQ(version_->language, kPolish);
+    EXPECT_EQ(version_->language, version_record::kLanguage);
     EXPECT_EQ(record_.key, u"VS_VERSION_INFO");
     const std::span<const std::uint8_t> fixed(record_.value);
-    ASSERT_EQ(fixed.size(), 52u);
-    struct Field {
-        const char* name;
-        std::size_t offset;
-        std::uint32_t value;
-    };
-    const Field kFields[] = {
-        {"signature", 0, 0xFEEF04BD},
-        {"file version, high", 8, 0x0001'0000},
-        {"file version, low", 12, 0x0000'0006},
-        {"product version, high", 16, 0x0001'0000},
-        {"product version, low", 20, 0x0000'0006},
-        {"flags", 28, 0},
-        {"OS: 32-bit Windows", 32, 0x4},
-        {"type: application", 36, 0x1},
-    };
-    for (const Field& f : kFields) {
+    ASSERT_EQ(fixed.size(), version_record::kFixedSize);
+    for (const auto& f : version_record::kFixedFields) {
         EXPECT_EQ(DoubleWord(fixed, f.offset), f.value) << f.name;
     }
 }
@@ -76,32 +61,16 @@ TEST_F(VersionRecordTest, StringsArePolishCodePage1250WithEveryStandardEntry) {
     ASSERT_NE(strings, nullptr);
     ASSERT_EQ(strings->children.size(), 1u);
     const VersionNode& table = strings->children[0];
-    EXPECT_EQ(table.key, u"041504E2");
+    EXPECT_EQ(table.key, version_record::kStringTable);
 
-    struct Entry {
-        std::u16string_view key;
-        std::u16string value;
-    };
-    const Entry kEntries[] = {
-        {u"CompanyName", Widen(PALIWEX_COMPANY_NAME)},
-        {u"FileDescription", u""},
-        {u"FileVersion", u"1.0.0.6"},
-        {u"InternalName", u"paliwex"},
-        {u"LegalCopyright", u""},
-        {u"LegalTrademarks", u""},
-        {u"OriginalFilename", u""},
-        {u"ProductName", u""},
-        {u"ProductVersion", u"1.0.0.0"},
-        {u"Comments", u""},
-    };
-    for (const Entry& e : kEntries) {
+    for (const auto& e : version_record::kTextEntries) {
         const std::string key(e.key.begin(), e.key.end());
         const VersionNode* entry = table.Child(e.key);
         ASSERT_NE(entry, nullptr) << key << " is missing";
         EXPECT_TRUE(entry->isText) << key;
-        EXPECT_EQ(entry->Text(), e.value) << key;
+        EXPECT_EQ(entry->Text(), Widen(e.value)) << key;
     }
-    EXPECT_EQ(table.children.size(), std::size(kEntries));
+    EXPECT_EQ(table.children.size(), std::size(version_record::kTextEntries));
 }
 
 TEST_F(VersionRecordTest, TranslationIsPolishCodePage1250) {
@@ -109,8 +78,9 @@ TEST_F(VersionRecordTest, TranslationIsPolishCodePage1250) {
     ASSERT_NE(vars, nullptr);
     const VersionNode* translation = vars->Child(u"Translation");
     ASSERT_NE(translation, nullptr);
-    const std::vector<std::uint8_t> kPolish1250 = {0x15, 0x04, 0xE2, 0x04};
-    EXPECT_EQ(translation->value, kPolish1250);
+    ASSERT_EQ(translation->value.size(), 4u);
+    EXPECT_EQ(Word(translation->value, 0), version_record::kLanguage);
+    EXPECT_EQ(Word(translation->value, 2), version_record::kCodePage);
 }
 
 TEST_F(VersionRecordTest, IconIsOneOpaque24Bit32x32Image) {

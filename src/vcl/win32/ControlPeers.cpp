@@ -11,8 +11,10 @@
 #include "vcl/RadioButton.h"
 #include "vcl/StaticText.h"
 #include "vcl/win32/ControlWindow.h"
+#include "vcl/win32/RoleAccessible.h"
 #include "vcl/win32/Win32Text.h"
 
+#include <oleacc.h>
 #include <windowsx.h>
 
 namespace vcl::backend {
@@ -371,6 +373,13 @@ protected:
             return HTTRANSPARENT;
         case WM_SIZE:
             return Shape(LOWORD(lParam), HIWORD(lParam));
+        case WM_GETOBJECT:
+            // A frame around the warning, no more.
+            if (LRESULT answer =
+                    win32::AccessibleWithRole(Handle(), wParam, lParam, ROLE_SYSTEM_SEPARATOR)) {
+                return answer;
+            }
+            return Win32Peer::OnMessage(message, wParam, lParam);
         default:
             return Win32Peer::OnMessage(message, wParam, lParam);
         }
