@@ -140,22 +140,46 @@ private:
 
 #pragma GCC diagnostic pop
 
+// oleacc and the COM libraries it brings are loaded when assistive
+// technology first asks, not at every start of the program.
+struct TOleacc {
+    decltype(&CreateStdAccessibleObject) CreateStdObject = nullptr;
+    decltype(&LresultFromObject) ResultFromObject = nullptr;
+};
+
+const TOleacc& Oleacc() {
+    static const TOleacc oleacc = [] {
+        TOleacc loaded;
+        // Kept loaded: the answers handed out run its code until released.
+        if (HMODULE module = LoadLibraryW(L"oleacc.dll")) {
+            loaded.CreateStdObject = reinterpret_cast<decltype(&CreateStdAccessibleObject)>(
+                reinterpret_cast<void*>(GetProcAddress(module, "CreateStdAccessibleObject")));
+            loaded.ResultFromObject = reinterpret_cast<decltype(&LresultFromObject)>(
+                reinterpret_cast<void*>(GetProcAddress(module, "LresultFromObject")));
+        }
+        return loaded;
+    }();
+    return oleacc;
+}
+
 } // namespace
 
 LRESULT AccessibleWithRole(HWND window, WPARAM wParam, LPARAM lParam, LONG role) {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+    const TOleacc& oleacc = Oleacc();
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT || oleacc.CreateStdObject == nullptr ||
+        oleacc.ResultFromObject == nullptr) {
         return 0;
     }
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))) ||
+    if (FAILED(oleacc.CreateStdObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                      reinterpret_cast<void**>(&standard))) ||
         standard == nullptr) {
         return 0;
     }
     // The answer holds its own reference; ours goes when this returns.
     const std::unique_ptr<IAccessible, void (*)(IAccessible*)> object(
         new RoleAccessible(standard, role), [](IAccessible* a) { a->Release(); });
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, object.get());
+    const LRESULT answer = oleacc.ResultFromObject(__uuidof(IAccessible), wParam, object.get());
     return answer > 0 ? answer : 0;
 }
 
