@@ -1,7 +1,11 @@
 #include "vcl/qt/DesignFonts.h"
 
+#include "vcl/qt/GaspTable.h"
+
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -61,15 +65,24 @@ void LoadDesignFonts() {
 }
 
 QFont ForDevice(QFont font, double devicePixelRatio) {
-    if (devicePixelRatio == 1.0) {
-        return font;
-    }
-    for (const Face& face : kFaces) {
-        if (face.scaledSubstitute != nullptr &&
-            font.family().compare(QLatin1String(face.family), Qt::CaseInsensitive) == 0) {
-            font.setFamily(QLatin1String(face.scaledSubstitute));
-            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * face.scaledSize)));
+    if (devicePixelRatio != 1.0) {
+        for (const Face& face : kFaces) {
+            if (face.scaledSubstitute != nullptr &&
+                font.family().compare(QLatin1String(face.family), Qt::CaseInsensitive) == 0) {
+                font.setFamily(QLatin1String(face.scaledSubstitute));
+                font.setPixelSize(
+                    static_cast<int>(std::lround(font.pixelSize() * face.scaledSize)));
+            }
         }
+    }
+    // Smoothed or not as the face's own gasp asks at the size the device
+    // draws. Smoothed, Qt draws a face's outlines; plain, its bitmap strike
+    // of that size where it has one: Tahoma Bold's outlines are hardly
+    // heavier than the regular face's, its strikes are truly bold.
+    const int ppem = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * devicePixelRatio));
+    if (!GaspSmoothsAt(QRawFont::fromFont(font).fontTable("gasp"), ppem)) {
+        font.setStyleStrategy(
+            static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoAntialias));
     }
     return font;
 }

@@ -14,6 +14,8 @@ void LoadDesignFonts();
 // face is kept only where Qt draws one of its strikes at the size asked for,
 // and elsewhere gives way to a scalable face of the same height and nearly
 // the same widths, so that every text stays crisp and fits its control.
+// Each face is smoothed at the sizes its 'gasp' table asks for only
+// (GaspSmoothsAt), in device pixels.
 QFont ForDevice(QFont font, double devicePixelRatio);
 
 } // namespace vcl::qt
