@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 #ifndef PALIWEX_FONT_DIR
@@ -75,6 +76,9 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
             }
         }
     }
+    if (StruckBold(font)) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
     // Smoothed or not as the face's own gasp asks at the size the device
     // draws. Smoothed, Qt draws a face's outlines; plain, its bitmap strike
     // of that size where it has one: Tahoma Bold's outlines are hardly
@@ -85,6 +89,20 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
             static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoAntialias));
     }
     return font;
+}
+
+bool StruckBold(const QFont& font) {
+    if (!font.bold()) {
+        return false;
+    }
+    const QString family = QFontInfo(font).family();
+    if (QFontDatabase::isSmoothlyScalable(family)) {
+        return false;
+    }
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::none_of(styles.begin(), styles.end(), [&family](const QString& style) {
+        return QFontDatabase::weight(family, style) >= QFont::Bold;
+    });
 }
 
 } // namespace vcl::qt

@@ -18,4 +18,11 @@ void LoadDesignFonts();
 // (GaspSmoothsAt), in device pixels.
 QFont ForDevice(QFont font, double devicePixelRatio);
 
+// Whether the font asks for bold from a bitmap face that has no bold of its
+// own, such as "MS Sans Serif": Qt emboldens outlines only, and draws such a
+// font regular. A text in it is struck twice, the second time one pixel to
+// the right, into a pixel more per character (ForDevice spaces the letters
+// so), as Windows emboldens these faces.
+bool StruckBold(const QFont& font);
+
 } // namespace vcl::qt

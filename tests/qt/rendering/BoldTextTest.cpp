@@ -139,6 +139,7 @@ TEST_F(BoldControls, DrawTheirTextHeavierThanTheRegularFace) {
     } cases[] = {
         {form->BLicz, buttonCaption}, // a push button: its caption beside the glyph
         {form->EWynik, inFrame},      // an edit: its text within the frame
+        {form->LWynik, whole},        // a label in the bitmap face, struck twice
         {form->Warn1, whole},         // a label in red
         {Form2->RUrllabel1, whole},   // the link, underlined
     };
