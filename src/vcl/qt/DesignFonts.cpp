@@ -79,12 +79,15 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
     if (StruckBold(font)) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     }
-    // Smoothed or not as the face's own gasp asks at the size the device
-    // draws. Smoothed, Qt draws a face's outlines; plain, its bitmap strike
-    // of that size where it has one: Tahoma Bold's outlines are hardly
-    // heavier than the regular face's, its strikes are truly bold.
-    const int ppem = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * devicePixelRatio));
-    if (!GaspSmoothsAt(QRawFont::fromFont(font).fontTable("gasp"), ppem)) {
+    // At ratio 1, smoothed or not as the face's own gasp asks at its size.
+    // Smoothed, Qt draws a face's outlines; plain, its bitmap strike of that
+    // size where it has one: Tahoma Bold's outlines are hardly heavier than
+    // the regular face's, its strikes are truly bold. At other ratios Qt
+    // draws the glyphs through a scale and takes no strike: plain, Tahoma's
+    // outlines came out thin and unevenly spaced at 125 %, so they stay
+    // smooth.
+    if (devicePixelRatio == 1.0 &&
+        !GaspSmoothsAt(QRawFont::fromFont(font).fontTable("gasp"), QFontInfo(font).pixelSize())) {
         font.setStyleStrategy(
             static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoAntialias));
     }

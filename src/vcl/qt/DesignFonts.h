@@ -14,8 +14,8 @@ void LoadDesignFonts();
 // face is kept only where Qt draws one of its strikes at the size asked for,
 // and elsewhere gives way to a scalable face of the same height and nearly
 // the same widths, so that every text stays crisp and fits its control.
-// Each face is smoothed at the sizes its 'gasp' table asks for only
-// (GaspSmoothsAt), in device pixels.
+// At ratio 1, each face is smoothed at the sizes its 'gasp' table asks for
+// only (GaspSmoothsAt).
 QFont ForDevice(QFont font, double devicePixelRatio);
 
 // Whether the font asks for bold from a bitmap face that has no bold of its
