@@ -12,6 +12,7 @@
 #include "PlainBaseline.h"
 
 #include "app/Main.h"
+#include "app/Resources.h"
 #include "rtl/DecimalSeparator.h"
 #include "rtl/ExtendedMath.h"
 #include "vcl/Application.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     vcl::testing::UseHeadlessDisplay();
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     int appArgc = 1;
-    vcl::TApplication application(appArgc, argv);
+    vcl::TApplication application(appArgc, argv, ProgramResources());
 
     PlainBaseline plain(&ResultWritten);
     if (!plain.Show()) {

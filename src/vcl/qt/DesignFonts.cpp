@@ -1,10 +1,15 @@
 #include "vcl/qt/DesignFonts.h"
 
+#include "vcl/qt/GaspTable.h"
+
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 #ifndef PALIWEX_FONT_DIR
@@ -61,17 +66,46 @@ void LoadDesignFonts() {
 }
 
 QFont ForDevice(QFont font, double devicePixelRatio) {
-    if (devicePixelRatio == 1.0) {
-        return font;
-    }
-    for (const Face& face : kFaces) {
-        if (face.scaledSubstitute != nullptr &&
-            font.family().compare(QLatin1String(face.family), Qt::CaseInsensitive) == 0) {
-            font.setFamily(QLatin1String(face.scaledSubstitute));
-            font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * face.scaledSize)));
+    if (devicePixelRatio != 1.0) {
+        for (const Face& face : kFaces) {
+            if (face.scaledSubstitute != nullptr &&
+                font.family().compare(QLatin1String(face.family), Qt::CaseInsensitive) == 0) {
+                font.setFamily(QLatin1String(face.scaledSubstitute));
+                font.setPixelSize(
+                    static_cast<int>(std::lround(font.pixelSize() * face.scaledSize)));
+            }
         }
     }
+    if (StruckBold(font)) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
+    // At ratio 1, smoothed or not as the face's own gasp asks at its size.
+    // Smoothed, Qt draws a face's outlines; plain, its bitmap strike of that
+    // size where it has one: Tahoma Bold's outlines are hardly heavier than
+    // the regular face's, its strikes are truly bold. At other ratios Qt
+    // draws the glyphs through a scale and takes no strike: plain, Tahoma's
+    // outlines came out thin and unevenly spaced at 125 %, so they stay
+    // smooth.
+    if (devicePixelRatio == 1.0 &&
+        !GaspSmoothsAt(QRawFont::fromFont(font).fontTable("gasp"), QFontInfo(font).pixelSize())) {
+        font.setStyleStrategy(
+            static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoAntialias));
+    }
     return font;
+}
+
+bool StruckBold(const QFont& font) {
+    if (!font.bold()) {
+        return false;
+    }
+    const QString family = QFontInfo(font).family();
+    if (QFontDatabase::isSmoothlyScalable(family)) {
+        return false;
+    }
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::none_of(styles.begin(), styles.end(), [&family](const QString& style) {
+        return QFontDatabase::weight(family, style) >= QFont::Bold;
+    });
 }
 
 } // namespace vcl::qt

@@ -14,6 +14,15 @@ void LoadDesignFonts();
 // face is kept only where Qt draws one of its strikes at the size asked for,
 // and elsewhere gives way to a scalable face of the same height and nearly
 // the same widths, so that every text stays crisp and fits its control.
+// At ratio 1, each face is smoothed at the sizes its 'gasp' table asks for
+// only (GaspSmoothsAt).
 QFont ForDevice(QFont font, double devicePixelRatio);
+
+// Whether the font asks for bold from a bitmap face that has no bold of its
+// own, such as "MS Sans Serif": Qt emboldens outlines only, and draws such a
+// font regular. A text in it is struck twice, the second time one pixel to
+// the right, into a pixel more per character (ForDevice spaces the letters
+// so), as Windows emboldens these faces.
+bool StruckBold(const QFont& font);
 
 } // namespace vcl::qt

@@ -1,9 +1,11 @@
 #pragma once
 
 // How labels and static texts paint: their own background in the window
-// colour, then the caption in the window-text colour, greyed when disabled.
+// colour, then the caption in the window-text colour, greyed when disabled;
+// struck twice in a bold that Qt does not embolden (StruckBold).
 
 #include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/DesignFonts.h"
 #include "vcl/qt/QtText.h"
 
 #include <QEvent>
@@ -20,7 +22,12 @@ inline void PaintText(QWidget& widget, std::string_view text, int flags) {
     painter.fillRect(widget.rect(), palette.color(QPalette::Window));
     painter.setPen(palette.color(widget.isEnabled() ? QPalette::Active : QPalette::Disabled,
                                  QPalette::WindowText));
-    painter.drawText(widget.rect(), Qt::AlignLeft | Qt::AlignTop | flags, ToQt(text));
+    const QString shown = ToQt(text);
+    painter.drawText(widget.rect(), Qt::AlignLeft | Qt::AlignTop | flags, shown);
+    if (StruckBold(widget.font())) {
+        painter.drawText(widget.rect().translated(1, 0), Qt::AlignLeft | Qt::AlignTop | flags,
+                         shown);
+    }
 }
 
 // The widget of a text control (TLabel, TStaticText): it paints the caption
