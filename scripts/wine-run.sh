@@ -19,8 +19,9 @@ command -v wine >/dev/null || {
 
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
-# No offer to install Wine's .NET or HTML engine: it would stop a test.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offer to install Wine's .NET or HTML engine: it would stop a test. No
+# copy of a Start-menu entry a test installs in the Linux desktop's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 ready=$prefix/.paliwex-ready
 if [ ! -e "$ready" ]; then
@@ -36,11 +37,12 @@ if [ ! -e "$ready" ]; then
             exit 125
         fi
         # The forms' faces, MS Sans Serif (bitmaps, one file per code page)
-        # and Tahoma, from Debian's fonts-wine, where this Wine does not
-        # find them itself.
+        # and Tahoma, and Marlett, whose symbols are the title bar's buttons,
+        # from Debian's fonts-wine, where this Wine does not find them itself.
         fonts=/usr/share/wine/fonts
         if [ -d "$fonts" ]; then
-            cp -n "$fonts"/sserife*.fon "$fonts"/tahoma*.ttf "$prefix/drive_c/windows/Fonts/" \
+            cp -n "$fonts"/sserife*.fon "$fonts"/tahoma*.ttf "$fonts"/marlett.ttf \
+                "$prefix/drive_c/windows/Fonts/" \
                 2>/dev/null || true
         fi
         # Under a bare X server no window manager maps and unmaps Wine's
