@@ -2,6 +2,7 @@
 
 #include "vcl/WinControl.h"
 #include "vcl/detail/EventTrap.h"
+#include "vcl/win32/FontCache.h"
 #include "vcl/win32/Messages.h"
 #include "vcl/win32/Win32Text.h"
 
@@ -22,9 +23,6 @@ RECT DeviceRect(const TBounds& b, double ratio) {
 ControlWindow::~ControlWindow() {
     Unlink();
     DestroyHandle();
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
 }
 
 double ControlWindow::Ratio() const {
@@ -114,7 +112,12 @@ void ControlWindow::ShowText(std::string_view text) {
 
 void ControlWindow::RefreshFont() {
     if (Handle() != nullptr) {
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(ShownFont()), TRUE);
+        // The same font again (a parent's change its children take, a
+        // colour) is not set again: a native control measures it anew.
+        HFONT font = ShownFont();
+        if (reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) != font) {
+            SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
         InvalidateRect(Handle(), nullptr, TRUE);
     }
     if (control_ == nullptr) {
@@ -174,34 +177,14 @@ TSize ControlWindow::MeasureText(std::string_view text) const {
 
 int ControlWindow::MeasureHeight(const TFont& font) const {
     const double ratio = Ratio();
-    HFONT measured = MakeFont(font, ratio);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, measured);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(measured);
-    return FromDevice(metrics.tmHeight, ratio);
+    return FromDevice(SharedFonts().Metrics(font, ratio).tmHeight, ratio);
 }
 
 HFONT ControlWindow::ShownFont() const {
-    const TFont font = control_ != nullptr ? control_->Font() : fontMade_;
-    const double ratio = Ratio();
-    if (font_ == nullptr || font != fontMade_ || ratio != fontRatio_) {
-        HFONT made = MakeFont(font, ratio);
-        // The window lets go of the old font before it is deleted.
-        if (Handle() != nullptr) {
-            SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(made), FALSE);
-        }
-        if (font_ != nullptr) {
-            DeleteObject(font_);
-        }
-        font_ = made;
-        fontMade_ = font;
-        fontRatio_ = ratio;
+    if (control_ != nullptr) {
+        font_ = control_->Font();
     }
-    return font_;
+    return SharedFonts().Font(font_, Ratio());
 }
 
 void ControlWindow::Rescale() {

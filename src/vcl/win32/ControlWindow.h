@@ -43,7 +43,8 @@ public:
     void Repaint() const;
     TSize MeasureText(std::string_view text) const;
     int MeasureHeight(const TFont& font) const;
-    // The font the window shows, made from the control's font.
+    // The font the window shows, the control's at the window's ratio; shared
+    // and kept (FontCache), so never deleted under the window.
     HFONT ShownFont() const;
     // The control's place again at the screen's pixel ratio, and its font.
     void Rescale();
@@ -82,9 +83,8 @@ private:
     TCursor cursor_ = TCursor::crDefault;
     bool mouseInside_ = false;
     ColorBrush brush_;
-    mutable HFONT font_ = nullptr;
-    mutable TFont fontMade_;
-    mutable double fontRatio_ = 0;
+    // The control's font when last shown: the window's still once the control went.
+    mutable TFont font_;
 };
 
 // The window of a control's peer.
