@@ -61,10 +61,13 @@ void TForm::Load(const TFormLayout& layout) {
         if (parent == nullptr) {
             throw rtl::Exception("Parent " + def.Parent + " of " + def.Name + " not found");
         }
-        component->SetParentComponent(parent);
+        // Placed before it has a parent: its window is then made at its place
+        // and size, not made empty and resized (each resize has Windows work
+        // out the frame anew, which makes and measures the system's fonts).
         if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && def.Bounds) {
             control->SetBounds(*def.Bounds);
         }
+        component->SetParentComponent(parent);
         for (const TPropertyValue& property : def.Properties) {
             component->SetProperty(property.Name, resolve(property.Value));
         }
@@ -128,6 +131,11 @@ void TForm::SetMenu(TMainMenu* menu) {
 }
 
 void TForm::UpdateWindowSize() {
+    // Sized once loaded (Loaded): each resize of a window has Windows work
+    // out its frame and menu bar anew, with the system's fonts.
+    if (Loading()) {
+        return;
+    }
     FormPeer().SetClientSize(clientWidth_, clientHeight_);
 }
 
