@@ -305,13 +305,15 @@ private:
     void PostDelivery();
 
     // A message posted before the next event: a character translated from
-    // the last key, a command, a call the program posted. (A quit message
-    // waiting ends the loops; the input goes on being delivered meanwhile.)
+    // the last key, a command, a call the program posted. Timers come after
+    // input, and a quit message waiting ends the loops: neither counts.
     static bool PostedMessageWaits() {
+        constexpr UINT kSystemTimer = 0x0118; // the caret's blinking, the mouse's tracking
         MSG message{};
         return PeekMessageW(&message, nullptr, 0, 0,
-                            PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE) != 0 &&
-               message.message != WM_QUIT && message.message != WM_TIMER;
+                            PM_NOREMOVE | PM_NOYIELD | (QS_POSTMESSAGE << 16)) != 0 &&
+               message.message != WM_QUIT && message.message != WM_TIMER &&
+               message.message != kSystemTimer;
     }
 
     static void Deliver(const KeyEvent& key) {
