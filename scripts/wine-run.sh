@@ -55,4 +55,18 @@ if [ ! -e "$ready" ]; then
     exec 9>&-
 fi
 
+# The first program to find no Wine server running starts it, and the
+# prefix's services with it (services.exe, explorer.exe for the desktop):
+# they keep that program's standard output and error open for as long as
+# they run, and ctest waits for those to close, long after the test ended.
+# So a server that is not running yet is started here, with the services,
+# by programs of their own that write nowhere; once at a time, so that no
+# test starts them meanwhile. The server stays 3 s after its last program.
+exec 8>"$prefix.start.lock"
+flock 8
+if wineserver -p3 </dev/null >/dev/null 2>&1 8>&-; then
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 8>&- || true
+fi
+exec 8>&-
+
 exec wine "$@"

@@ -148,8 +148,18 @@ TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
         TKey key;
         int caretAfter; // from 1
     };
+    // Up and Down are the platform's edit's own keys: Qt's line edit leaves
+    // the caret where it is, the system's single-line edit on Windows moves
+    // it as Left and Right do.
+#ifdef _WIN32
+    constexpr int kAfterUp = 0;
+    constexpr int kAfterDown = 2;
+#else
+    constexpr int kAfterUp = 1;
+    constexpr int kAfterDown = 1;
+#endif
     const EditArrowCase cases[] = {
-        {TKey::Left, 0}, {TKey::Right, 2}, {TKey::Up, 1}, {TKey::Down, 1}};
+        {TKey::Left, 0}, {TKey::Right, 2}, {TKey::Up, kAfterUp}, {TKey::Down, kAfterDown}};
     for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent, form->EWynik}) {
         for (const EditArrowCase& c : cases) {
             const std::string context =

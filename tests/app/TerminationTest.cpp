@@ -26,6 +26,11 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheRunAndTheWindowStays) {
 }
 
 TEST_F(MainWindow, TerminationSignalsEndTheRun) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows sends a program no termination signal (its C run time knows SIGTERM "
+                    "for raise() alone); the run ends there at the end of the desktop session, "
+                    "which the system tells the application's window";
+#endif
     std::raise(SIGTERM);
     EXPECT_TRUE(WaitForTermination());
 }

@@ -42,9 +42,13 @@ TEST(Program, AFormWithoutItsLayoutEndsTheStartWithTheReportAndCode1) {
     EXPECT_EQ(box.Caption, "Application Error");
     EXPECT_EQ(box.Icon, vcl::TMsgIcon::Error);
     EXPECT_EQ(box.Owner, nullptr);
-    EXPECT_TRUE(std::regex_match(
-        box.Text, std::regex("Exception EResNotFound in module vcl_program_test at "
-                             "[0-9A-F]{16}\\.\nResource TUnlistedForm not found\\.")))
+    // The module is the program's file, as the system names it.
+    const std::string head =
+        std::string("Exception EResNotFound in module ") + PALIWEX_TEST_PROGRAM_FILE + " at ";
+    ASSERT_TRUE(box.Text.starts_with(head)) << box.Text;
+    EXPECT_TRUE(
+        std::regex_match(box.Text.substr(head.size()),
+                         std::regex("[0-9A-F]{16}\\.\nResource TUnlistedForm not found\\.")))
         << box.Text;
 }
 

@@ -71,7 +71,31 @@ protected:
     }
     void SelectAll() override { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
 
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+        case WM_KEYDOWN:
+            // Ctrl+A selects the whole text, as the edits of Windows' own
+            // programs do; the classic control has no such key.
+            if (wParam == 'A' && Held(VK_CONTROL) && !Held(VK_SHIFT) && !Held(VK_MENU)) {
+                SelectAll();
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (wParam == kCtrlA) {
+                return 0; // the character Ctrl+A translates to
+            }
+            break;
+        default:
+            break;
+        }
+        return Win32Peer::OnMessage(message, wParam, lParam);
+    }
+
 private:
+    static constexpr WPARAM kCtrlA = 0x01;
+    static bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
     std::string text_; // until the window exists
     bool readOnly_ = false;
 };
@@ -400,8 +424,7 @@ private:
                 const POINT from = device(line.From);
                 const POINT to = device(line.To);
                 if (line.Outline) {
-                    const POINT outline[] = {
-                        from, {to.x, from.y}, to, {from.x, to.y}, from};
+                    const POINT outline[] = {from, {to.x, from.y}, to, {from.x, to.y}, from};
                     Polyline(dc, outline, 5);
                 } else {
                     MoveToEx(dc, from.x, from.y, nullptr);

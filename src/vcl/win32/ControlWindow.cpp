@@ -26,7 +26,7 @@ ControlWindow::~ControlWindow() {
 }
 
 double ControlWindow::Ratio() const {
-    HWND window = Handle() != nullptr ? Handle()
+    HWND window = Handle() != nullptr  ? Handle()
                   : parent_ != nullptr ? parent_->ClientWindow()
                                        : nullptr;
     return RatioOf(window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr);
@@ -194,14 +194,15 @@ void ControlWindow::Rescale() {
 
 LRESULT ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
         TrackMouse();
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        FollowDisabled(&at);
         break;
+    }
     case WM_MOUSELEAVE:
-        mouseInside_ = false;
-        if (TControl* control = control_) {
-            control->MouseLeave();
-        }
+        FollowDisabled(nullptr);
+        PointerLeft();
         break;
     case WM_SETCURSOR:
         if (cursor_ == TCursor::crHandPoint && LOWORD(lParam) == HTCLIENT) {
@@ -219,14 +220,68 @@ void ControlWindow::TrackMouse() {
     if (mouseInside_) {
         return;
     }
-    mouseInside_ = true;
     TRACKMOUSEEVENT track{};
     track.cbSize = sizeof track;
     track.dwFlags = TME_LEAVE;
     track.hwndTrack = Handle();
     TrackMouseEvent(&track);
+    PointerEntered();
+}
+
+void ControlWindow::PointerEntered() {
+    if (mouseInside_) {
+        return;
+    }
+    mouseInside_ = true;
     if (TControl* control = control_) {
         control->MouseEnter();
+    }
+}
+
+void ControlWindow::PointerLeft() {
+    if (!mouseInside_) {
+        return;
+    }
+    mouseInside_ = false;
+    if (TControl* control = control_) {
+        control->MouseLeave();
+    }
+}
+
+void ControlWindow::FollowDisabled(const POINT* at) {
+    // Down the windows at the point, the topmost each time, to a disabled
+    // one: the enabled ones passed let the pointer through (a group box).
+    HWND under = nullptr;
+    if (at != nullptr) {
+        POINT screen = *at;
+        ClientToScreen(Handle(), &screen);
+        for (HWND parent = Handle();;) {
+            POINT point = screen;
+            ScreenToClient(parent, &point);
+            HWND child = ChildWindowFromPointEx(parent, point, CWP_SKIPINVISIBLE);
+            if (child == nullptr || child == parent) {
+                break;
+            }
+            if (IsWindowEnabled(child) == 0) {
+                under = child;
+                break;
+            }
+            parent = child;
+        }
+    }
+    auto* entered = dynamic_cast<ControlWindow*>(ObjectOf(under));
+    if (entered == nullptr) {
+        under = nullptr;
+    }
+    if (under == disabledUnder_) {
+        return;
+    }
+    if (auto* left = dynamic_cast<ControlWindow*>(ObjectOf(disabledUnder_))) {
+        left->PointerLeft();
+    }
+    disabledUnder_ = under;
+    if (entered != nullptr) {
+        entered->PointerEntered();
     }
 }
 
@@ -239,6 +294,7 @@ HBRUSH ControlWindow::OnControlColor(HDC dc) {
 
 void ControlWindow::Destroyed() {
     mouseInside_ = false;
+    disabledUnder_ = nullptr;
 }
 
 } // namespace vcl::win32

@@ -37,7 +37,17 @@ public:
     // children without a font of their own take too.
     void RefreshFont();
     void Recolor(TColor color);
+    // The control's name, and the name assistive technology is to read when
+    // it is not the caption, carried with the window.
+    void SetNames(std::string_view name, std::string_view accessibleName) {
+        name_ = name;
+        accessibleName_ = accessibleName;
+    }
+    const std::string& Name() const noexcept { return name_; }
+    const std::string& AccessibleName() const noexcept { return accessibleName_; }
     void SetPointer(TCursor cursor) { cursor_ = cursor; }
+    // The pointer's shape over the window.
+    TCursor Pointer() const noexcept { return cursor_; }
     void Focus(bool byKeyboard);
     bool HasFocus() const { return Handle() != nullptr && GetFocus() == Handle(); }
     void Repaint() const;
@@ -72,6 +82,13 @@ protected:
 private:
     void Create(HWND parent);
     void TrackMouse();
+    // The pointer's notices to the control: it came over the window, it left.
+    void PointerEntered();
+    void PointerLeft();
+    // The pointer passes through a disabled control's window to the one
+    // beneath (this one, at `at` of its client area): the control under it
+    // is told all the same. nullptr: the pointer left this window.
+    void FollowDisabled(const POINT* at);
 
     TControl* control_;
     ControlWindow* parent_ = nullptr;
@@ -79,9 +96,12 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string text_;
+    std::string name_;
+    std::string accessibleName_;
     TColor color_ = clBtnFace;
     TCursor cursor_ = TCursor::crDefault;
     bool mouseInside_ = false;
+    HWND disabledUnder_ = nullptr; // the disabled control's that the pointer is over
     ColorBrush brush_;
     // The control's font when last shown: the window's still once the control went.
     mutable TFont font_;
@@ -113,8 +133,8 @@ public:
     void SetFont(const TFont& /*font*/) override { RefreshFont(); }
     void SetColor(TColor color) override { Recolor(color); }
     void SetCursor(TCursor cursor) override { SetPointer(cursor); }
-    void SetName(std::string_view /*name*/) override {}
-    void SetAccessibleName(std::string_view /*name*/) override {}
+    void SetName(std::string_view name) override { SetNames(name, AccessibleName()); }
+    void SetAccessibleName(std::string_view name) override { SetNames(Name(), name); }
     void SetFocusable(bool /*focusable*/) override {}
     void SetFocus(bool byKeyboard) override { Focus(byKeyboard); }
     bool Focused() const override { return HasFocus(); }

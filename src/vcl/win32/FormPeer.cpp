@@ -6,6 +6,7 @@
 #include "vcl/Menus.h"
 #include "vcl/detail/EventTrap.h"
 #include "vcl/win32/ControlWindow.h"
+#include "vcl/win32/Handles.h"
 #include "vcl/win32/MenuPeer.h"
 #include "vcl/win32/Messages.h"
 #include "vcl/win32/Win32Text.h"
@@ -59,6 +60,45 @@ MenuPeer* MenuPeer::Of(HMENU bar) noexcept {
         return nullptr;
     }
     return reinterpret_cast<MenuPeer*>(info.dwMenuData);
+}
+
+namespace {
+
+// A form shown modally carries how deeply its showing nests, from 1.
+constexpr wchar_t kModalDepth[] = L"Paliwex.ModalDepth";
+
+struct ModalSearch {
+    HWND window = nullptr;
+    ULONG_PTR depth = 0;
+};
+
+BOOL CALLBACK FindInnermostModal(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<ModalSearch*>(data);
+    const auto depth = reinterpret_cast<ULONG_PTR>(GetPropW(window, kModalDepth));
+    if (depth > search.depth) {
+        search = {window, depth};
+    }
+    return TRUE;
+}
+
+ModalSearch InnermostModal() {
+    ModalSearch search;
+    EnumThreadWindows(GetCurrentThreadId(), FindInnermostModal, reinterpret_cast<LPARAM>(&search));
+    return search;
+}
+
+void MarkModal(HWND window, bool modal) {
+    if (modal) {
+        SetPropW(window, kModalDepth, reinterpret_cast<HANDLE>(InnermostModal().depth + 1));
+    } else {
+        RemovePropW(window, kModalDepth);
+    }
+}
+
+} // namespace
+
+HWND ModalFormWindow() {
+    return InnermostModal().window;
 }
 
 } // namespace win32
@@ -185,6 +225,7 @@ public:
     double PixelRatio() const override { return Ratio(); }
 
     void BeginModal() override {
+        win32::MarkModal(Handle(), true);
         previous_ = GetActiveWindow();
         disabled_ = EnabledWindows(Handle());
         for (HWND window : disabled_) {
@@ -193,6 +234,7 @@ public:
     }
 
     void EndModal() override {
+        win32::MarkModal(Handle(), false);
         GiveBack();
         // What the form covered is drawn again at once.
         if (previous_ != nullptr && IsWindow(previous_)) {

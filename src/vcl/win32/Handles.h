@@ -21,5 +21,8 @@ HWND WindowOf(const TControl& control);
 HWND ClientAreaOf(const TForm& form);
 // The form's menu bar, nullptr when it has none.
 HMENU MenuOf(const TForm& form);
+// The window of the form shown modally now (the innermost one while modal
+// showings nest), nullptr when none is.
+HWND ModalFormWindow();
 
 } // namespace vcl::win32

@@ -10,6 +10,7 @@
 #include "vcl/detail/EventTrap.h"
 #include "vcl/detail/FormKeys.h"
 #include "vcl/win32/ControlWindow.h"
+#include "vcl/win32/MessageLoop.h"
 #include "vcl/win32/Messages.h"
 #include "vcl/win32/Win32Text.h"
 
@@ -27,9 +28,8 @@ TShiftState ShiftNow() {
     shift |= (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? ssShift : 0u;
     shift |= (GetKeyState(VK_CONTROL) & 0x8000) != 0 ? ssCtrl : 0u;
     shift |= (GetKeyState(VK_MENU) & 0x8000) != 0 ? ssAlt : 0u;
-    shift |= (GetKeyState(VK_LWIN) & 0x8000) != 0 || (GetKeyState(VK_RWIN) & 0x8000) != 0
-                 ? ssMeta
-                 : 0u;
+    shift |=
+        (GetKeyState(VK_LWIN) & 0x8000) != 0 || (GetKeyState(VK_RWIN) & 0x8000) != 0 ? ssMeta : 0u;
     return shift;
 }
 
@@ -94,10 +94,7 @@ bool HandleOneMessage(int& quitCode) {
         quitCode = got == 0 ? static_cast<int>(message.wParam) : 0;
         return false;
     }
-    if (!FormKey(message)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    win32::HandleMessage(message);
     return true;
 }
 
@@ -257,3 +254,14 @@ const void* ModuleAddress(const void* address) {
 }
 
 } // namespace vcl::backend
+
+namespace vcl::win32 {
+
+void HandleMessage(const MSG& message) {
+    if (!backend::FormKey(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+} // namespace vcl::win32
