@@ -5,10 +5,9 @@
 // Started by bench_startup.exe with PALIWEX_PROBE_HANDLE set, it writes the
 // performance counter at the end of its first WM_PAINT to that inherited
 // handle: the launcher checks its outside signal against it.
-#include <windows.h>
-
 #include <cstdint>
 #include <cwchar>
+#include <windows.h>
 
 namespace {
 
@@ -57,7 +56,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     wchar_t value[32] = {};
     if (GetEnvironmentVariableW(L"PALIWEX_PROBE_HANDLE", value, 32) > 0) {
-        probe = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(value, nullptr, 10)));
+        probe = reinterpret_cast<HANDLE>(
+            static_cast<std::uintptr_t>(std::wcstoull(value, nullptr, 10)));
     }
 
     WNDCLASSEXW windowClass{};

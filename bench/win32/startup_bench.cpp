@@ -31,10 +31,6 @@
 // ru_maxrss), and PeakPagefileUsage, the private memory, which Wine takes from
 // the current RssAnon + VmSwap (so not a peak there).
 
-#include <windows.h>
-
-#include <psapi.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +39,9 @@
 #include <io.h>
 #include <string>
 #include <vector>
+#include <windows.h>
+// after windows.h, which they need
+#include <psapi.h>
 
 namespace {
 
@@ -145,8 +144,8 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
             return Fail(program, "no pipe");
         }
         SetHandleInformation(probeRead, HANDLE_FLAG_INHERIT, 0);
-        const std::wstring value =
-            std::to_wstring(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(probeWrite)));
+        const std::wstring value = std::to_wstring(
+            static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(probeWrite)));
         SetEnvironmentVariableW(L"PALIWEX_PROBE_HANDLE", value.c_str());
     } else {
         SetEnvironmentVariableW(L"PALIWEX_PROBE_HANDLE", nullptr);
@@ -158,9 +157,9 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
     std::wstring commandLine = Quoted(program);
 
     const std::int64_t start = Counter();
-    const BOOL created = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
-                                        probed ? TRUE : FALSE, 0, nullptr, nullptr, &startup,
-                                        &process);
+    const BOOL created =
+        CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, probed ? TRUE : FALSE,
+                       0, nullptr, nullptr, &startup, &process);
     if (probeWrite != nullptr) {
         CloseHandle(probeWrite);
     }
@@ -219,7 +218,8 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
         } else {
             sample.signalDelayMs = CounterToMs(painted - reported);
             if (painted < reported) {
-                std::fprintf(stderr, "%ls: seen as painted %.3f ms before its first WM_PAINT ended\n",
+                std::fprintf(stderr,
+                             "%ls: seen as painted %.3f ms before its first WM_PAINT ended\n",
                              program.c_str(), -sample.signalDelayMs);
                 ok = false;
             }
@@ -233,7 +233,8 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
     if (window != nullptr) {
         PostMessageW(window, WM_CLOSE, 0, 0);
     }
-    if (WaitForSingleObject(process.hProcess, window != nullptr ? kTimeoutMs : 0) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(process.hProcess, window != nullptr ? kTimeoutMs : 0) !=
+        WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
         WaitForSingleObject(process.hProcess, kTimeoutMs);
         if (ok) {
@@ -330,7 +331,8 @@ int wmain(int argc, wchar_t* argv[]) {
 
     const char* names[2] = {"baseline", "paliwex"};
     double t[2], fastest[2], m[2], v[2];
-    std::printf("start-up benchmark, Windows build under %s, %d runs each\n", System().c_str(), runs);
+    std::printf("start-up benchmark, Windows build under %s, %d runs each\n", System().c_str(),
+                runs);
     std::printf("  %-10s %16s %11s %21s %17s %12s\n", "", "start-up median", "fastest",
                 "quartiles q1 - q3", "peak working set", "private");
     for (int p = 0; p < 2; ++p) {
@@ -343,10 +345,12 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     std::printf("  %-10s %14.3f x %9.3f x %21s %15.3f x %10.3f x\n", "ratio", t[1] / t[0],
                 fastest[1] / fastest[0], "", m[1] / m[0], v[1] / v[0]);
-    std::printf("  painted when it went idle: baseline %d, paliwex %d of %d runs (else seen by polling)\n",
-                atIdle[0], atIdle[1], runs);
-    std::printf("  the signal came %.2f ms (median; at most %.2f ms) after the end of the baseline's\n"
-                "  own first WM_PAINT\n",
-                Median(signalDelay), *std::max_element(signalDelay.begin(), signalDelay.end()));
+    std::printf(
+        "  painted when it went idle: baseline %d, paliwex %d of %d runs (else seen by polling)\n",
+        atIdle[0], atIdle[1], runs);
+    std::printf(
+        "  the signal came %.2f ms (median; at most %.2f ms) after the end of the baseline's\n"
+        "  own first WM_PAINT\n",
+        Median(signalDelay), *std::max_element(signalDelay.begin(), signalDelay.end()));
     return 0;
 }

@@ -15,18 +15,17 @@
 // Exit code 0 when all holds, 1 (and why, on stderr) when not, 2 on misuse.
 
 // <windows.h> first: the shell's headers need its types.
-#include <windows.h>
-
-#include <objbase.h>
-#include <shellapi.h>
-#include <shlobj.h>
-#include <shobjidl.h>
-
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
+#include <windows.h>
+// after windows.h, which they need
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 namespace {
 
