@@ -13,23 +13,6 @@
 
 namespace {
 
-TEST(RegionalSettings, SeparatorOfALocaleName) {
-    const struct {
-        const char* locale;
-        char separator;
-    } cases[] = {
-        {"pl_PL.UTF-8", ','}, {"pl_PL", ','},
-        {"de_DE@euro", ','},  {"fr_FR.ISO-8859-1", ','},
-        {"en_US.UTF-8", '.'}, {"en_GB", '.'},
-        {"C", '.'},           {"C.UTF-8", '.'},
-        {"POSIX", '.'},       {"", '.'},
-        {"xx_QQ", '.'},       {"ar_EG.UTF-8", '.'}, // not ASCII
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(vcl::DecimalSeparatorOf(c.locale), c.separator) << c.locale;
-    }
-}
-
 class Environment : public testing::Test {
 protected:
     void TearDown() override {

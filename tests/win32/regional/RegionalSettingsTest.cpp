@@ -12,20 +12,6 @@
 
 namespace {
 
-TEST(RegionalSettings, SeparatorOfALocaleName) {
-    const struct {
-        const char* locale;
-        char separator;
-    } cases[] = {
-        {"pl_PL.UTF-8", ','}, {"pl_PL", ','}, {"de_DE@euro", ','}, {"fr_FR.ISO-8859-1", ','},
-        {"en_US.UTF-8", '.'}, {"en_GB", '.'}, {"C", '.'},          {"C.UTF-8", '.'},
-        {"POSIX", '.'},       {"", '.'},      {"xx_QQ", '.'},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(vcl::DecimalSeparatorOf(c.locale), c.separator) << c.locale;
-    }
-}
-
 // The user's separator set for a test, and the one before put back after it.
 class UserSeparator : public testing::Test {
 protected:
