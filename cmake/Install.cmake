@@ -14,6 +14,13 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/paliwex.rc.in ${PALIWEX_VERSION_R
 if(TARGET paliwex)
     if(WIN32)
         target_sources(paliwex PRIVATE ${PALIWEX_VERSION_RC})
+        # The same bytes from every build of the same sources: no link time
+        # in the header. A Release build is stripped as it links (the static
+        # run time's symbols are most of an unstripped .exe), so that the
+        # zip and the installer ship the very file built: a strip of their
+        # own would stamp each copy with the time it ran.
+        target_link_options(paliwex PRIVATE -Wl,--no-insert-timestamp
+                            $<$<CONFIG:Release,MinSizeRel>:-s>)
     endif()
     # On Windows the program's folder (Program Files\Paliwex) holds the
     # .exe itself, as Windows programs are laid out.

@@ -15,8 +15,8 @@ set(CPACK_PACKAGE_VENDOR "${PALIWEX_COMPANY_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two-stroke fuel mixture calculator")
 set(CPACK_PACKAGE_HOMEPAGE_URL "http://${PALIWEX_MAKER_ADDRESS}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# x86_64-w64-mingw32-strip: the static run time's symbols are most of the .exe.
-set(CPACK_STRIP_FILES ON)
+# Not stripped here: a Release build links it stripped (cmake/Install.cmake).
+set(CPACK_STRIP_FILES OFF)
 
 # Folder, Start-menu folder and registry key without the version, so that a
 # newer installer goes over an older one; the name users see is the program's.
