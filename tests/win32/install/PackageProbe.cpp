@@ -311,14 +311,15 @@ int runAndClose(const std::wstring& target, const std::wstring& title) {
         return fail(why);
     };
 
-    const DWORD idle = WaitForInputIdle(process.hProcess, 20000);
+    const DWORD idle = WaitForInputIdle(process.hProcess, 60000);
     if (idle != 0) {
         return stop(program + L" did not become idle for input within 20 s (" +
                     std::to_wstring(idle) + L")");
     }
     // Idle once its first message loop waits; the window may come a moment later.
     WindowSearch search{process.dwProcessId, &title, nullptr, {}};
-    const ULONGLONG deadline = GetTickCount64() + 10000;
+    // A start under a busy Wine has taken over 20 s.
+    const ULONGLONG deadline = GetTickCount64() + 60000;
     for (;;) {
         search.found = nullptr;
         search.seen.clear();

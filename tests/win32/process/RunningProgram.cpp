@@ -34,7 +34,7 @@ RunningProgram::RunningProgram(std::optional<WORD> showCommand) {
     CloseHandle(started.hThread);
     process_.reset(started.hProcess);
     id_ = started.dwProcessId;
-    WaitForInputIdle(process_.get(), 10000);
+    WaitForInputIdle(process_.get(), kStartLimitMs);
 }
 
 RunningProgram::RunningProgram(UniqueHandle process, DWORD id)
@@ -50,27 +50,29 @@ std::unique_ptr<RunningProgram> RunningProgram::LaunchedBy(std::wstring commandL
     }
     CloseHandle(started.hThread);
     UniqueHandle launcher(started.hProcess);
-    WaitForSingleObject(launcher.get(), 10000);
+    WaitForSingleObject(launcher.get(), kStartLimitMs);
 
     // The launcher's program is the one process with a main window of ours.
     DWORD id = 0;
-    WaitUntil([&] {
-        std::vector<HWND> all;
-        EnumWindows(
-            [](HWND window, LPARAM list) -> BOOL {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&all));
-        for (HWND window : all) {
-            if (IsWindowVisible(window) && ClassOf(window) == kFormClass &&
-                TextOf(window) == kMainTitle) {
-                GetWindowThreadProcessId(window, &id);
-                return true;
+    WaitUntil(
+        [&] {
+            std::vector<HWND> all;
+            EnumWindows(
+                [](HWND window, LPARAM list) -> BOOL {
+                    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&all));
+            for (HWND window : all) {
+                if (IsWindowVisible(window) && ClassOf(window) == kFormClass &&
+                    TextOf(window) == kMainTitle) {
+                    GetWindowThreadProcessId(window, &id);
+                    return true;
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        },
+        std::chrono::milliseconds(kStartLimitMs));
     if (id == 0) {
         throw std::runtime_error("no main window after " + Utf8(commandLine));
     }
@@ -97,7 +99,7 @@ HWND RunningProgram::WaitForWindow(std::wstring_view className, std::string_view
 }
 
 HWND RunningProgram::MainWindow() const {
-    return WaitForWindow(kFormClass, kMainTitle);
+    return WaitForWindow(kFormClass, kMainTitle, std::chrono::milliseconds(kStartLimitMs));
 }
 
 DWORD RunningProgram::GuiThread() const {

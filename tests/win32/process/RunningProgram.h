@@ -9,6 +9,11 @@
 #include <optional>
 #include <string>
 
+// How long a program may take to start and show its window. Under Wine on a
+// busy machine a process's start has taken over 20 s; each wait ends as soon
+// as what it waits for is there.
+inline constexpr DWORD kStartLimitMs = 60000;
+
 class RunningProgram {
 public:
     // Started with CreateProcessW; `showCommand` goes in its start-up
@@ -25,7 +30,7 @@ public:
     ~RunningProgram();
 
     DWORD Id() const noexcept { return id_; }
-    // The visible main window, once it is there; nullptr after 10 s.
+    // The visible main window, once it is there; nullptr after kStartLimitMs.
     HWND MainWindow() const;
     // A visible top-level window of the program's; nullptr after `timeout`.
     HWND WaitForWindow(std::wstring_view className, std::string_view title,
