@@ -116,11 +116,8 @@ install() {
         uninstall || true
     fi
     rm -rf "$folder" "$menu"
-    # Wine copies every Start-menu shortcut into the Linux desktop's own menus
-    # (winemenubuilder, under ~/.local/share/applications/wine): not a test's
-    # business. The prefix is the build's own, so the setting stays there.
-    wine_run reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d '' /f \
-        >/dev/null || fail "cannot turn off winemenubuilder in $PALIWEX_WINEPREFIX"
+    # No copy of the Start-menu entry reaches the Linux desktop's own menus:
+    # wine-run.sh turns Wine's winemenubuilder off for every program it runs.
     local status=0
     wine_run "$installer" /S || status=$?
     [ "$status" = 0 ] || fail "the silent installer ended with exit code $status"
