@@ -24,6 +24,10 @@ void TRadioButton::Click() {
     TWinControl::Click();
 }
 
+bool TRadioButton::TakesClickAt(TPoint at) const noexcept {
+    return at.X >= 0 && at.Y >= 0 && at.X < Width() && at.Y < Height();
+}
+
 void TRadioButton::UncheckSiblings() {
     if (Parent() == nullptr) {
         return;

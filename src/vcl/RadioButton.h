@@ -16,6 +16,9 @@ public:
     void SetChecked(bool checked);
     // A click, Space or the platform's toggle checks the button.
     void Click() override;
+    // The pointer's clicks count anywhere in its bounds, beside its caption's
+    // text too, not only on its mark and its text (`at` on its own area).
+    bool TakesClickAt(TPoint at) const noexcept;
 
     bool TabStop() const noexcept override { return Checked(); }
     // Said by the toolkit: the platform's own button would call a button that

@@ -211,6 +211,44 @@ TEST_F(MainWindow, RadioGroupsAreIndependentAndClickingTheCheckedOneKeepsIt) {
     }
 }
 
+// A click anywhere in a radio button's bounds checks it, beside its caption's
+// text too (a Windows radio button answers in all of its rectangle).
+TEST_F(MainWindow, ARadioButtonAnswersAClickAnywhereInItsBounds) {
+    struct Pair {
+        vcl::TRadioButton* checked; // as designed
+        vcl::TRadioButton* other;
+    };
+    const Pair pairs[] = {{form->R1Litr, form->R1MLitr},
+                          {form->RKBenzyna, form->RKOlej},
+                          {form->R2Litr, form->R2MLitr}};
+    // Where the click lands, in thirds of the button's width and height; the
+    // right edge is its last column.
+    struct Place {
+        int thirdsAcross;
+        int thirdsDown;
+    };
+    const Place places[] = {{2, 1}, {3, 1}, {3, 0}, {1, 2}};
+    const auto at = [](const vcl::TControl& radio, const Place& place) {
+        return vcl::TPoint{std::min(radio.Width() * place.thirdsAcross / 3, radio.Width() - 1),
+                           std::min(radio.Height() * place.thirdsDown / 3, radio.Height() - 1)};
+    };
+    for (const Place& place : places) {
+        for (const Pair& pair : pairs) {
+            for (vcl::TRadioButton* radio : {pair.other, pair.checked}) {
+                const vcl::TPoint point = at(*radio, place);
+                const vcl::TPoint origin = ShownOrigin(*radio);
+                SCOPED_TRACE(radio->Name() + " at " + std::to_string(point.X) + ", " +
+                             std::to_string(point.Y));
+                ASSERT_EQ(ControlAt(*form, {origin.X + point.X, origin.Y + point.Y}), radio)
+                    << "the point lies on the button, nothing over it";
+                vcl::testing::Click(*radio, point);
+                EXPECT_TRUE(radio->Checked());
+                EXPECT_FALSE((radio == pair.other ? pair.checked : pair.other)->Checked());
+            }
+        }
+    }
+}
+
 TEST_F(MainWindow, GroupBox3IsAChildOfTheWindowStackedAboveGroupBox2) {
     EXPECT_EQ(form->GroupBox3->Parent(), form);
     EXPECT_EQ(ShownOrigin(*form->GroupBox3), (vcl::TPoint{16, 128}));

@@ -194,6 +194,12 @@ public:
     }
 
 protected:
+    bool hitButton(const QPoint& at) const override {
+        const auto* radio = As<TRadioButton>();
+        return radio != nullptr ? radio->TakesClickAt({at.x(), at.y()})
+                                : QRadioButton::hitButton(at);
+    }
+
     // A click or Space goes to the control, which checks the button; only
     // the control changes the checked state.
     void nextCheckState() override {
