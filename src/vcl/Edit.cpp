@@ -22,6 +22,13 @@ void TEdit::SetReadOnly(bool readOnly) {
     EditPeer().SetReadOnly(readOnly);
 }
 
+void TEdit::PasteText(std::string_view text) {
+    if (readOnly_) {
+        return;
+    }
+    EditPeer().ReplaceSelection(text.substr(0, text.find_first_of("\r\n")));
+}
+
 void TEdit::Change() {
     if (OnChange) {
         OnChange(this);

@@ -17,6 +17,11 @@ public:
     void SetText(const std::string& text);
     bool ReadOnly() const noexcept { return readOnly_; }
     void SetReadOnly(bool readOnly);
+    // A paste of `text` by any of the platform's ways: its first line only,
+    // up to its first line break, in place of the selection or at the caret.
+    // A line break kept in a single line would show as nothing. A read-only
+    // edit takes none.
+    void PasteText(std::string_view text);
 
     // Called after each change of the text.
     virtual void Change();

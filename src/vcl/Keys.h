@@ -21,6 +21,7 @@ enum class TKey : int {
     Delete,
     Home,
     End,
+    Insert,
     Backtab, // Shift+Tab as some platforms report it
 };
 

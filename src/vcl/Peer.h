@@ -60,6 +60,9 @@ public:
     virtual std::string Text() const = 0;
     virtual void SetText(std::string_view text) = 0;
     virtual void SetReadOnly(bool readOnly) = 0;
+    // Puts `text` in place of the selection, or at the caret, as typing does
+    // (the user can undo it).
+    virtual void ReplaceSelection(std::string_view text) = 0;
 };
 
 class TButtonPeer : public TControlPeer {

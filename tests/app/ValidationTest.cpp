@@ -106,6 +106,20 @@ TEST_F(MainWindow, PastingAndUndoingRunTheRulesToo) {
     ExpectLook(*form, true, false, "cut to empty");
 }
 
+// A number copied with its line break: the field keeps the number, and the
+// button, not the warning, shows.
+TEST_F(MainWindow, APastedNumberWithItsLineBreakLeavesNoWarning) {
+    for (const char* pasted : {"50\n", "50\r\n", "50\r\n12"}) {
+        Enter(form->EKomponent, "5");
+        vcl::testing::Click(*form->EStosunek);
+        PressKey(TKey('A'), vcl::ssCtrl);
+        SetClipboardText(pasted);
+        PressKey(TKey('V'), vcl::ssCtrl);
+        EXPECT_EQ(form->EStosunek->Text(), "50");
+        ExpectLook(*form, true, true, testing::PrintToString(std::string(pasted)));
+    }
+}
+
 TEST_F(MainWindow, ProgramChangesRunTheChangeHandlerButBuildingDoesNot) {
     // Building ran no handler: the designed look is intact although both
     // edits were given their (empty) text while the form was built.

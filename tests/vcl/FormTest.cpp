@@ -194,6 +194,51 @@ TEST_F(Forms, LabelClickNeedsPressAndReleaseOverItAndADoubleClickCountsOnce) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A paste keeps the pasted text up to its first line break, in place of the
+// selection or at the caret, by either paste key; a read-only edit takes none.
+TEST_F(Forms, APasteKeepsTheFirstLineInPlaceOfTheSelection) {
+    enum class Before { SelectAll, CaretAtStart, CaretAtEnd };
+    struct PasteCase {
+        const char* clipboard;
+        TKey key;
+        vcl::TShiftState shift;
+        Before before;
+        bool readOnly;
+        const char* text; // the edit's, from "start"
+        int caret;
+    };
+    const PasteCase cases[] = {
+        {"50\n", TKey('V'), vcl::ssCtrl, Before::SelectAll, false, "50", 2},
+        {"50\r\n", TKey::Insert, vcl::ssShift, Before::SelectAll, false, "50", 2},
+        {"50\r\nmore", TKey('V'), vcl::ssCtrl, Before::CaretAtEnd, false, "start50", 7},
+        {"7\n8\n9", TKey::Insert, vcl::ssShift, Before::CaretAtStart, false, "7start", 1},
+        {"12\r34", TKey('V'), vcl::ssCtrl, Before::CaretAtStart, false, "12start", 2},
+        {"\n50", TKey('V'), vcl::ssCtrl, Before::CaretAtEnd, false, "start", 5},
+        {"50", TKey('V'), vcl::ssCtrl, Before::SelectAll, true, "start", -1},
+    };
+    Shown();
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.clipboard)));
+        vcl::TEdit& edit = *test->Edit1;
+        edit.SetReadOnly(false);
+        edit.SetText("start");
+        ui::PressKey(TKey('A'), vcl::ssCtrl);
+        if (c.before != Before::SelectAll) {
+            ui::PressKey(c.before == Before::CaretAtStart ? TKey::Home : TKey::End);
+        }
+        edit.SetReadOnly(c.readOnly);
+        ui::SetClipboardText(c.clipboard);
+        const int changes = test->changes;
+        ui::PressKey(c.key, c.shift);
+        EXPECT_EQ(edit.Text(), c.text);
+        EXPECT_EQ(test->changes, changes + (std::string(c.text) != "start" ? 1 : 0));
+        if (c.caret >= 0) {
+            EXPECT_EQ(ui::CursorPosition(edit), c.caret);
+        }
+    }
+    test->Edit1->SetReadOnly(false);
+}
+
 struct AccessKeyCase {
     std::vector<std::string> captions;
     std::vector<std::string> marked;

@@ -14,10 +14,14 @@
 #include "vcl/qt/QtPeer.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -39,7 +43,60 @@ using qt::QtPeer;
 
 // --- Edit -------------------------------------------------------------------
 
-class EditPeer : public QtPeer<TEditPeer, ControlWidget<QLineEdit>> {
+// Every way Qt's line edit pastes goes to the control, which keeps the first
+// line: Ctrl+V and Shift+Insert, the context menu's entry and the middle
+// button's paste of the selection.
+class EditWidget : public ControlWidget<QLineEdit> {
+public:
+    using ControlWidget::ControlWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste)) {
+            Paste(QClipboard::Clipboard);
+            event->accept();
+            return;
+        }
+        ControlWidget::keyPressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            // As Qt does: the press placed the caret, the text goes there.
+            deselect();
+            Paste(QClipboard::Selection);
+            event->accept();
+            return;
+        }
+        ControlWidget::mouseReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose); // Qt's own menu goes so too
+        // Qt's entry, known by its text: it names its entries no other way.
+        const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction* entry : menu->actions()) {
+            if (entry->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
+                QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(entry, &QAction::triggered, this,
+                                 [this] { Paste(QClipboard::Clipboard); });
+            }
+        }
+        menu->popup(event->globalPos());
+    }
+
+private:
+    void Paste(QClipboard::Mode mode) {
+        if (auto* edit = As<TEdit>()) {
+            const std::string text = qt::FromQt(QGuiApplication::clipboard()->text(mode));
+            Guarded([edit, &text] { edit->PasteText(text); });
+        }
+    }
+};
+
+class EditPeer : public QtPeer<TEditPeer, EditWidget> {
 public:
     explicit EditPeer(TEdit& edit) : QtPeer(edit) {
         QLineEdit& line = Native();
@@ -55,6 +112,12 @@ public:
     std::string Text() const override { return qt::FromQt(Native().text()); }
     void SetText(std::string_view text) override { Native().setText(qt::ToQt(text)); }
     void SetReadOnly(bool readOnly) override { Native().setReadOnly(readOnly); }
+    void ReplaceSelection(std::string_view text) override {
+        // Nothing put in place of nothing is no change (Qt would report one).
+        if (!text.empty() || Native().hasSelectedText()) {
+            Native().insert(qt::ToQt(text));
+        }
+    }
 };
 
 // --- Buttons ----------------------------------------------------------------

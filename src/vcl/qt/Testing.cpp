@@ -61,6 +61,8 @@ Qt::Key QtKey(TKey key) {
         return Qt::Key_Home;
     case TKey::End:
         return Qt::Key_End;
+    case TKey::Insert:
+        return Qt::Key_Insert;
     case TKey::Backtab:
         return Qt::Key_Backtab;
     }

@@ -10,6 +10,7 @@
 #include "vcl/Label.h"
 #include "vcl/RadioButton.h"
 #include "vcl/StaticText.h"
+#include "vcl/win32/ClipboardText.h"
 #include "vcl/win32/ControlWindow.h"
 #include "vcl/win32/RoleAccessible.h"
 #include "vcl/win32/Win32Text.h"
@@ -52,6 +53,13 @@ public:
         }
     }
 
+    void ReplaceSelection(std::string_view text) override {
+        if (Handle() != nullptr) {
+            SendMessageW(Handle(), EM_REPLACESEL, TRUE,
+                         reinterpret_cast<LPARAM>(win32::Wide(text).c_str()));
+        }
+    }
+
     void OnCommand(WORD code) override {
         if (auto* edit = static_cast<TEdit*>(Control()); edit != nullptr && code == EN_CHANGE) {
             edit->TextChanged();
@@ -86,6 +94,14 @@ protected:
                 return 0; // the character Ctrl+A translates to
             }
             break;
+        case WM_PASTE:
+            // Every paste (Ctrl+V, Shift+Insert, the context menu) comes
+            // here; the control keeps what it takes of the text.
+            if (auto* edit = static_cast<TEdit*>(Control())) {
+                edit->PasteText(ClipboardText());
+                return 0;
+            }
+            break;
         default:
             break;
         }
@@ -95,6 +111,14 @@ protected:
 private:
     static constexpr WPARAM kCtrlA = 0x01;
     static bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+    std::string ClipboardText() const {
+        if (OpenClipboard(Handle()) == 0) {
+            return {};
+        }
+        std::string text = win32::OpenClipboardText();
+        CloseClipboard();
+        return text;
+    }
 
     std::string text_; // until the window exists
     bool readOnly_ = false;

@@ -49,6 +49,8 @@ VirtualKey VirtualKeyOf(TKey key) {
         return {VK_HOME, true};
     case TKey::End:
         return {VK_END, true};
+    case TKey::Insert:
+        return {VK_INSERT, true};
     }
     // Letters and digits: their virtual-key codes are their upper-case codes.
     return {static_cast<UINT>(key)};

@@ -16,6 +16,7 @@
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
 #include "vcl/Menus.h"
+#include "vcl/win32/ClipboardText.h"
 #include "vcl/win32/ControlWindow.h"
 #include "vcl/win32/Handles.h"
 #include "vcl/win32/MenuPeer.h"
@@ -334,16 +335,10 @@ void Later(std::function<void()> call, int ms) {
 }
 
 std::string ClipboardText() {
-    std::string text;
     if (!OpenTheClipboard()) {
-        return text;
+        return {};
     }
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = win32::Utf8(units);
-            GlobalUnlock(data);
-        }
-    }
+    std::string text = win32::OpenClipboardText();
     CloseClipboard();
     return text;
 }
