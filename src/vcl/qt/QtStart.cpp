@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
@@ -45,8 +48,20 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv, std::span<const TX
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessages);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    LoadQtTranslation(*application);
     SetApplicationIcon(icon);
     return application;
+}
+
+void LoadQtTranslation(QApplication& application) {
+    // Qt's own texts (an edit's context menu) in the user's language, as the
+    // platform's own controls speak it; none found: Qt's English.
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        translator->setParent(&application); // goes with the application
+        QCoreApplication::installTranslator(translator.release());
+    }
 }
 
 void SetApplicationIcon(std::span<const TXpmImage> pictures) {

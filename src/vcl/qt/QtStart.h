@@ -23,6 +23,10 @@ bool DisplayConfigured();
 // cannot start.
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv, std::span<const TXpmImage> icon);
 
+// Installs Qt's own translation (qtbase) of the user's language, when Qt
+// has one.
+void LoadQtTranslation(QApplication& application);
+
 // Gives every window the program's icon, when it has one.
 void SetApplicationIcon(std::span<const TXpmImage> icon);
 
