@@ -7,11 +7,14 @@
 #include "vcl/Program.h"
 
 int main(int argc, char** argv) {
-    return vcl::RunProgram(argc, argv, ProgramResources(), [] {
-        vcl::Application->Initialize();
-        vcl::Application->SetTitle("Paliwex");
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->CreateForm(Form2);
-        vcl::Application->Run();
-    });
+    return vcl::RunProgram(argc, argv, ProgramResources(),
+                           [] {
+                               vcl::Application->Initialize();
+                               vcl::Application->SetTitle("Paliwex");
+                               vcl::Application->CreateForm(Form1);
+                               vcl::Application->CreateForm(Form2);
+                               vcl::Application->Run();
+                           },
+                           {"Użycie: paliwex (bez argumentów: otwiera okno kalkulatora mieszanki)",
+                            "Paliwex " PALIWEX_VERSION});
 }

@@ -89,6 +89,10 @@ void ShellOpen(std::string_view address);
 // opened at all, before the platform would abort.
 void RequireDisplay();
 
+// Whether the program's "--help" and "--version" have a terminal to print
+// on: a Windows GUI program has none.
+bool AnswersCommandLine();
+
 // The program's file name, and an address within the program as its own
 // tools show it (relative to where it was loaded).
 std::string ModuleName();

@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -58,9 +59,21 @@ EnvironmentWith(const std::vector<std::pair<std::string, const char*>>& changes)
     return result;
 }
 
+// Everything left to read from a pipe, until its writer closes it.
+std::string ReadAll(int pipe) {
+    std::string text;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(pipe, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
 struct Process {
     pid_t pid = -1;
-    int errorPipe = -1; // its standard error, when captured
+    int errorPipe = -1;  // its standard error, when captured
+    int outputPipe = -1; // its standard output, when captured
 
     // Exit code, or nullopt when it has not ended in time (then it is killed).
     std::optional<int> Wait(std::chrono::milliseconds timeout = 10s) {
@@ -78,35 +91,37 @@ struct Process {
         pid = -1;
         return std::nullopt;
     }
-    std::string Errors() const {
-        std::string text;
-        char buffer[256];
-        ssize_t n = 0;
-        while ((n = read(errorPipe, buffer, sizeof buffer)) > 0) {
-            text.append(buffer, static_cast<size_t>(n));
-        }
-        return text;
-    }
+    std::string Errors() const { return ReadAll(errorPipe); }
+    std::string Output() const { return ReadAll(outputPipe); }
     ~Process() {
         if (pid > 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        if (errorPipe >= 0) {
-            close(errorPipe);
+        for (const int end : {errorPipe, outputPipe}) {
+            if (end >= 0) {
+                close(end);
+            }
         }
     }
 };
 
 void Start(Process& process, const std::vector<std::string>& argv,
-           const std::vector<std::string>& environment, bool captureErrors = false) {
+           const std::vector<std::string>& environment, bool captureErrors = false,
+           bool captureOutput = false) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     int pipeEnds[2] = {-1, -1};
+    int outputEnds[2] = {-1, -1};
     if (captureErrors) {
         ASSERT_EQ(pipe(pipeEnds), 0);
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    }
+    if (captureOutput) {
+        ASSERT_EQ(pipe(outputEnds), 0);
+        posix_spawn_file_actions_adddup2(&actions, outputEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, outputEnds[0]);
     }
     std::vector<char*> args;
     for (const auto& a : argv) {
@@ -124,6 +139,10 @@ void Start(Process& process, const std::vector<std::string>& argv,
     if (captureErrors) {
         close(pipeEnds[1]);
         process.errorPipe = pipeEnds[0];
+    }
+    if (captureOutput) {
+        close(outputEnds[1]);
+        process.outputPipe = outputEnds[0];
     }
     ASSERT_EQ(error, 0) << "cannot start " << argv[0];
 }
@@ -219,6 +238,72 @@ protected:
         XFlush(x_);
     }
 
+    // The window's place on the screen, its size and its pixels.
+    struct Picture {
+        int left = 0;
+        int top = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        std::vector<unsigned long> pixels;
+    };
+    static Picture Take(Window window) {
+        Picture picture;
+        Window root = 0;
+        Window child = 0;
+        int x = 0;
+        int y = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (XGetGeometry(x_, window, &root, &x, &y, &picture.width, &picture.height, &border,
+                         &depth) == 0 ||
+            XTranslateCoordinates(x_, window, root, 0, 0, &picture.left, &picture.top, &child) ==
+                0) {
+            return {};
+        }
+        if (XImage* image =
+                XGetImage(x_, window, 0, 0, picture.width, picture.height, AllPlanes, ZPixmap)) {
+            for (unsigned row = 0; row < picture.height; ++row) {
+                for (unsigned column = 0; column < picture.width; ++column) {
+                    picture.pixels.push_back(
+                        XGetPixel(image, static_cast<int>(column), static_cast<int>(row)));
+                }
+            }
+            XDestroyImage(image);
+        }
+        return picture;
+    }
+    // How many pixels differ, or the whole picture's when the sizes differ.
+    static std::size_t Differences(const Picture& a, const Picture& b) {
+        if (a.width != b.width || a.height != b.height) {
+            return std::max(a.pixels.size(), b.pixels.size());
+        }
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            count += a.pixels[i] != b.pixels[i] ? 1 : 0;
+        }
+        return count;
+    }
+    // The window once painted: not of one colour, and the same in two takes
+    // but for the edit's blinking caret.
+    static Picture Painted(Window window, std::chrono::milliseconds timeout = 60s) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        Picture last = Take(window);
+        while (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(100ms);
+            Picture next = Take(window);
+            const bool plain =
+                std::all_of(next.pixels.begin(), next.pixels.end(),
+                            [&](unsigned long pixel) { return pixel == next.pixels.front(); });
+            if (!next.pixels.empty() && !plain && Differences(last, next) <= kCaretPixels) {
+                return next;
+            }
+            last = std::move(next);
+        }
+        ADD_FAILURE() << "the window was not painted in time";
+        return last;
+    }
+    static constexpr std::size_t kCaretPixels = 64;
+
     static std::unique_ptr<Process> server_;
     static std::string display_;
     static Display* x_;
@@ -298,6 +383,73 @@ TEST_F(XServer, AStartUpFailureShowsTheReportAndEndsWithCode1) {
     EXPECT_EQ(WaitForWindow("Paliwex", 200ms), 0u);
     Keys(box, "Return");
     EXPECT_EQ(program.Wait(), 1);
+}
+
+// The platform's own options change nothing: the window has its place, its
+// size and its look whatever the command line holds.
+class CommandLine : public XServer, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(CommandLine, LeavesTheWindowAsItIs) {
+    Process plain;
+    Start(plain, {PALIWEX_PROGRAM}, GuiEnvironment());
+    const Window plainWindow = WaitForWindow("Paliwex", 60s);
+    ASSERT_NE(plainWindow, 0u);
+    const Picture expected = Painted(plainWindow);
+    kill(plain.pid, SIGTERM);
+    ASSERT_EQ(plain.Wait(), 0);
+
+    std::vector<std::string> argv{PALIWEX_PROGRAM};
+    argv.insert(argv.end(), GetParam().begin(), GetParam().end());
+    Process program;
+    Start(program, argv, GuiEnvironment());
+    const Window window = WaitForWindow("Paliwex", 60s);
+    ASSERT_NE(window, 0u) << "no window titled Paliwex on the display";
+    const Picture shown = Painted(window);
+    EXPECT_EQ(shown.left, expected.left);
+    EXPECT_EQ(shown.top, expected.top);
+    EXPECT_EQ(shown.width, expected.width);
+    EXPECT_EQ(shown.height, expected.height);
+    EXPECT_LE(Differences(shown, expected), kCaretPixels) << "pixels unlike the plain window's";
+    kill(program.pid, SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+const std::vector<std::string> kPlatformOptions[] = {
+    {"-reverse"},          {"-geometry", "400x300+7+9"},
+    {"-style", "windows"}, {"-stylesheet", "/dev/null"},
+    {"-title", "Inny"},    {"-platform", "offscreen"},
+    {"-display", ":9999"}, {"--unknown", "words", "-reverse"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlatformOptions, CommandLine, testing::ValuesIn(kPlatformOptions),
+                         [](const testing::TestParamInfo<std::vector<std::string>>& option) {
+                             std::string name;
+                             for (const std::string& word : option.param) {
+                                 for (const char c : word) {
+                                     name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                                 }
+                                 name += '_';
+                             }
+                             return name;
+                         });
+
+// "--help" and "--version" each print one line on standard output and end
+// the run with code 0, before any window.
+TEST_F(XServer, HelpAndVersionPrintALineEachAndEndWithCode0) {
+    const struct {
+        const char* option;
+        std::string line;
+    } cases[] = {
+        {"--version", "Paliwex " PALIWEX_VERSION "\n"},
+        {"--help", "Użycie: paliwex (bez argumentów: otwiera okno kalkulatora mieszanki)\n"},
+    };
+    for (const auto& c : cases) {
+        Process program;
+        Start(program, {PALIWEX_PROGRAM, c.option}, GuiEnvironment(), true, true);
+        EXPECT_EQ(program.Wait(), 0) << c.option;
+        EXPECT_EQ(program.Output(), c.line);
+        EXPECT_EQ(program.Errors(), "");
+    }
 }
 
 TEST(NoDisplay, OneLineOnStandardErrorAndCode1) {

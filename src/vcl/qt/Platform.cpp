@@ -146,6 +146,10 @@ void RequireDisplay() {
     }
 }
 
+bool AnswersCommandLine() {
+    return true;
+}
+
 std::string ModuleName() {
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -223,6 +223,10 @@ std::unique_ptr<TEventLoop> CreateEventLoop() {
 // A desktop is always there.
 void RequireDisplay() {}
 
+bool AnswersCommandLine() {
+    return false;
+}
+
 std::string ModuleName() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
