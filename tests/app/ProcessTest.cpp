@@ -452,6 +452,23 @@ TEST_F(XServer, HelpAndVersionPrintALineEachAndEndWithCode0) {
     }
 }
 
+// The About dialog is transient for the main window: the window manager
+// keeps the two together and offers no minimising of the dialog alone.
+TEST_F(XServer, TheAboutDialogIsTransientForTheMainWindow) {
+    Process program;
+    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    const Window window = WaitForWindow("Paliwex", 60s);
+    ASSERT_NE(window, 0u);
+    Keys(window, "alt+o");
+    const Window dialog = WaitForWindow("O Programie...", 60s);
+    ASSERT_NE(dialog, 0u) << "no About dialog";
+    Window owner = 0;
+    EXPECT_NE(XGetTransientForHint(x_, dialog, &owner), 0) << "no WM_TRANSIENT_FOR";
+    EXPECT_EQ(owner, window);
+    kill(program.pid, SIGTERM);
+    EXPECT_EQ(program.Wait(), 0);
+}
+
 TEST(NoDisplay, OneLineOnStandardErrorAndCode1) {
     const std::vector<std::vector<std::pair<std::string, const char*>>> environments{
         {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {kPlatformVariable, nullptr}},

@@ -1,10 +1,12 @@
 // The Qt peers of a form and of its menu bar.
 
+#include "vcl/Application.h"
 #include "vcl/Backend.h"
 #include "vcl/Form.h"
 #include "vcl/Menus.h"
 #include "vcl/qt/MenuPeer.h"
 #include "vcl/qt/QtPeer.h"
+#include "vcl/qt/Widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,10 +160,20 @@ public:
         // closes (a desktop without a window manager would leave it nowhere).
         previous_ = QApplication::activeWindow();
         Native().setWindowModality(Qt::ApplicationModal);
+        QWidget* owner = previous_;
+        if (owner == nullptr && Application != nullptr && Application->MainForm() != nullptr) {
+            owner = qt::WidgetOf(*Application->MainForm());
+        }
+        if (owner != nullptr && owner != &Native() && owner->isVisible()) {
+            SetOwner(*owner);
+        }
     }
 
     void EndModal() override {
         Native().setWindowModality(Qt::NonModal);
+        if (QWindow* handle = Native().windowHandle()) {
+            handle->setTransientParent(nullptr);
+        }
         if (previous_ != nullptr && previous_->isVisible()) {
             previous_->activateWindow();
         }
@@ -169,6 +181,17 @@ public:
     }
 
 private:
+    // A modal form is transient for the window it was opened over (or the
+    // main form's): the window manager then keeps the two together and
+    // offers no minimising of the dialog alone, as Windows does with an
+    // owned window. Set before the window maps, when the manager reads it;
+    // `owner` is shown.
+    void SetOwner(QWidget& owner) {
+        Native().winId(); // the window's handle, before it shows
+        owner.winId();
+        Native().windowHandle()->setTransientParent(owner.windowHandle());
+    }
+
     QWidget* client_; // a child of the window
     QPointer<QMenuBar> menuBar_;
     QPointer<QWidget> previous_;
