@@ -1,33 +1,60 @@
 #include "vcl/MessageBox.h"
 
 #include "vcl/Backend.h"
+#include "vcl/BoxText.h"
 #include "vcl/Form.h"
 #include "vcl/win32/ControlWindow.h"
 #include "vcl/win32/Messages.h"
 #include "vcl/win32/Win32Text.h"
 
-#include <windows.h>
-
 #include <vector>
+#include <windows.h>
 
 namespace vcl::backend {
 
 namespace {
 
-// The text as the box shows it: a very long one (a conversion error quoting
-// a megabyte) keeps its start and its end with "…" between them, so that the
-// box stays on the screen. The hook and the error keep the whole text.
-std::wstring ShownText(const std::wstring& text) {
-    constexpr size_t kKept = 150; // UTF-16 units kept at each end
-    if (text.size() <= 2 * kKept + 1) {
-        return text;
+// The screen's device context with the font the system's boxes draw their
+// text in, for measuring; both go with it.
+class BoxTextMeasure {
+public:
+    BoxTextMeasure() {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        font_ = CreateFontIndirectW(&metrics.lfMessageFont);
+        previous_ = SelectObject(screen_, font_);
     }
-    // Never split a character that takes two units.
-    const auto isLow = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
-    const size_t head = isLow(text[kKept]) ? kKept - 1 : kKept;
-    const size_t tail = isLow(text[text.size() - kKept]) ? text.size() - kKept + 1
-                                                         : text.size() - kKept;
-    return text.substr(0, head) + L'\x2026' + text.substr(tail);
+    ~BoxTextMeasure() {
+        SelectObject(screen_, previous_);
+        DeleteObject(font_);
+        ReleaseDC(nullptr, screen_);
+    }
+    BoxTextMeasure(const BoxTextMeasure&) = delete;
+    BoxTextMeasure& operator=(const BoxTextMeasure&) = delete;
+
+    int Width(std::string_view line) const {
+        const std::wstring wide = win32::Wide(line);
+        SIZE size{};
+        GetTextExtentPoint32W(screen_, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+    }
+
+private:
+    HDC screen_ = GetDC(nullptr);
+    HFONT font_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+// What the box shows, on the work area of the screen it opens on.
+std::wstring ShownText(const std::string& text, HWND owner) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const BoxTextMeasure measure;
+    return win32::Wide(
+        ShownBoxText(text, monitor.rcWork.right - monitor.rcWork.left,
+                     [&measure](std::string_view line) { return measure.Width(line); }));
 }
 
 struct Collected {
@@ -86,8 +113,8 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     for (HWND window : others.windows) {
         EnableWindow(window, FALSE);
     }
-    MessageBoxW(owner, ShownText(win32::Wide(request.Text)).c_str(),
-                win32::Wide(request.Caption).c_str(), flags);
+    MessageBoxW(owner, ShownText(request.Text, owner).c_str(), win32::Wide(request.Caption).c_str(),
+                flags);
     for (HWND window : others.windows) {
         if (IsWindow(window)) {
             EnableWindow(window, TRUE);

@@ -6,15 +6,28 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
+
+// The font the box's text is drawn in: its label's.
+QFontMetrics TextMetrics(const QMessageBox& box) {
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) {
+            return label->fontMetrics();
+        }
+    }
+    ADD_FAILURE() << "no label shows the box's text";
+    return box.fontMetrics();
+}
 
 // The real box, without the hook: its text, its size against the screen, its
 // label, then OK pressed. Retries until the box is open.
@@ -43,9 +56,11 @@ struct RealBoxCase {
 };
 
 const std::string kShort = "abc";
+const std::string kFiveThousand = "1" + std::string(5000, 'a');
 
 const RealBoxCase kRealBoxCases[] = {
     {"a short text", &kShort, false},
+    {"5,000 characters", &kFiveThousand, true},
     {"a megabyte of digits", &kDigits, true},
     {"a megabyte of garbage", &kGarbage, true},
 };
@@ -67,9 +82,24 @@ TEST_F(HostileSize, RealBoxQuotingAMegabyteFitsTheScreenAndCloses) {
                 EXPECT_EQ(text, "'" + field + tail);
             } else {
                 // The form of the message, its start and its end, within a few
-                // hundred characters; breaks are invisible.
+                // hundred characters, in lines of about one width that take
+                // at most half the screen.
                 EXPECT_LT(text.size(), 400);
-                text.remove(QChar(0x200B));
+                const QFontMetrics metrics = TextMetrics(box);
+                const QStringList lines = text.split('\n');
+                EXPECT_GT(lines.size(), 1);
+                int widest = 0;
+                for (const QString& line : lines) {
+                    widest = std::max(widest, metrics.horizontalAdvance(line));
+                }
+                EXPECT_LE(widest, box.screen()->availableGeometry().width() / 2);
+                // A run without blanks breaks between characters: its lines
+                // differ by a character at most, but for the last.
+                for (qsizetype i = 0; !text.contains(' ') && i + 1 < lines.size(); ++i) {
+                    EXPECT_GE(metrics.horizontalAdvance(lines[i]), widest - metrics.maxWidth())
+                        << "ragged line " << i << ": " << lines[i].toStdString();
+                }
+                text.remove('\n');
                 EXPECT_TRUE(text.startsWith("'" + field.left(100))) << text.left(200).toStdString();
                 EXPECT_TRUE(text.endsWith(field.right(100) + tail)) << text.left(200).toStdString();
                 EXPECT_TRUE(text.contains(QChar(0x2026)));
