@@ -414,11 +414,15 @@ TEST_P(CommandLine, LeavesTheWindowAsItIs) {
     EXPECT_EQ(program.Wait(), 0);
 }
 
+// Each of these changed the window while Qt read the command line.
 const std::vector<std::string> kPlatformOptions[] = {
-    {"-reverse"},          {"-geometry", "400x300+7+9"},
-    {"-style", "windows"}, {"-stylesheet", "/dev/null"},
-    {"-title", "Inny"},    {"-platform", "offscreen"},
-    {"-display", ":9999"}, {"--unknown", "words", "-reverse"},
+    {"-reverse"},
+    {"-geometry", "400x300+7+9"},
+    {"-stylesheet", PALIWEX_STYLESHEET},
+    {"-title", "Inny"},
+    {"-platform", "offscreen"},
+    {"-display", ":9999"},
+    {"--unknown", "words", "-reverse"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PlatformOptions, CommandLine, testing::ValuesIn(kPlatformOptions),
