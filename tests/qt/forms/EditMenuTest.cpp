@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using vcl::qt::WidgetOf;
@@ -70,3 +72,14 @@ TEST_F(Forms, AnEditsContextMenuSpeaksTheDesktopsLanguageAndPastesTheFirstLine) 
 }
 
 } // namespace
+
+// The desktop's language is Polish whatever the environment running the
+// tests says; Qt reads it once, when the application starts.
+int main(int argc, char** argv) {
+    setenv("LC_ALL", "pl_PL.UTF-8", 1);
+    setenv("LANGUAGE", "pl", 1);
+    vcl::testing::UseHeadlessDisplay();
+    testing::InitGoogleTest(&argc, argv);
+    vcl::TApplication application(argc, argv, ProgramResources());
+    return RUN_ALL_TESTS();
+}
