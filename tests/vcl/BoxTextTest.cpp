@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Appended piece by piece (GCC 12 warns falsely of overlapping copies in
+// chains of operator+ on strings).
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
 std::string Repeated(const std::string& piece, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) {
@@ -48,12 +59,12 @@ TEST(BoxText, ALongTextKeepsWholeCharactersAtBothEnds) {
     const Case cases[] = {
         {"abc", "abc"},
         {Repeated("x", 301), Repeated("x", 301)},
-        {Repeated("x", 150) + "MN" + Repeated("y", 150),
-         Repeated("x", 150) + "\u2026" + Repeated("y", 150)},
+        {Joined({Repeated("x", 150), "MN", Repeated("y", 150)}),
+         Joined({Repeated("x", 150), "\u2026", Repeated("y", 150)})},
         // Two-byte and four-byte characters count as one each, never split.
-        {Repeated("ż", 400), Repeated("ż", 150) + "\u2026" + Repeated("ż", 150)},
-        {"'" + Repeated("😀", 5000) + "'",
-         "'" + Repeated("😀", 149) + "\u2026" + Repeated("😀", 149) + "'"},
+        {Repeated("ż", 400), Joined({Repeated("ż", 150), "\u2026", Repeated("ż", 150)})},
+        {Joined({"'", Repeated("😀", 5000), "'"}),
+         Joined({"'", Repeated("😀", 149), "\u2026", Repeated("😀", 149), "'"})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(vcl::ShortenedBoxText(c.text), c.shown) << c.text.substr(0, 40);
@@ -94,7 +105,7 @@ TEST(BoxText, LinesBreakAtBlanksOrBetweenCharactersAndComeOutEven) {
 // lines, and nothing but line breaks added to the shortened text.
 TEST(BoxText, AFiveThousandCharacterErrorFitsInEvenLines) {
     const std::string message =
-        "'1" + Repeated("a", 5000) + "' is not a valid floating point value.";
+        Joined({"'1", Repeated("a", 5000), "' is not a valid floating point value."});
     const int workArea = 400;
     const std::string shown = vcl::ShownBoxText(message, workArea, Width);
     std::string joined = shown;
