@@ -227,6 +227,16 @@ public:
     void BeginModal() override {
         win32::MarkModal(Handle(), true);
         previous_ = GetActiveWindow();
+        // Owned by the window it opens over (or the main form's), the
+        // system keeps it above that one and minimises the two together.
+        HWND owner = previous_;
+        if ((owner == nullptr || owner == Handle()) && Application != nullptr &&
+            Application->MainForm() != nullptr) {
+            owner = win32::WindowOf(*Application->MainForm());
+        }
+        if (owner != nullptr && owner != Handle() && IsWindowVisible(owner)) {
+            SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+        }
         disabled_ = EnabledWindows(Handle());
         for (HWND window : disabled_) {
             EnableWindow(window, FALSE);
@@ -236,6 +246,7 @@ public:
     void EndModal() override {
         win32::MarkModal(Handle(), false);
         GiveBack();
+        SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
         // What the form covered is drawn again at once.
         if (previous_ != nullptr && IsWindow(previous_)) {
             RedrawWindow(previous_, nullptr, nullptr,

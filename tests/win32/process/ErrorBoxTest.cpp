@@ -7,7 +7,9 @@
 #include "RegistryOverride.h"
 #include "WindowProbe.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -128,6 +130,61 @@ TEST(ErrorBox, LettersInTheRatioReachTheConversionOnceTheAmountIsTyped) {
     const ErrorBox box = WaitForBox(session.Program().Id());
     ASSERT_NE(box.window, nullptr) << "no box";
     EXPECT_EQ(box.text, "'abc' is not a valid floating point value.");
+    ASSERT_TRUE(BringToFront(box.window));
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); }));
+}
+
+// The clipboard's text, as another program copies it.
+bool CopyToClipboard(const std::wstring& text) {
+    if (OpenClipboard(nullptr) == 0) {
+        return false;
+    }
+    EmptyClipboard();
+    bool copied = false;
+    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
+        auto* units = static_cast<wchar_t*>(GlobalLock(data));
+        std::copy(text.c_str(), text.c_str() + text.size() + 1, units);
+        GlobalUnlock(data);
+        copied = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+        if (!copied) {
+            GlobalFree(data);
+        }
+    }
+    CloseClipboard();
+    return copied;
+}
+
+// A 5,000-character invalid number, pasted: the box quoting it stays within
+// the screen's work area, its lines broken, the start and the end of the
+// message in it.
+TEST(ErrorBox, QuotingFiveThousandCharactersFitsTheWorkArea) {
+    MixtureSession session;
+    ASSERT_TRUE(session.Ready()) << session.Problem();
+    std::string ratio(5001, 'a');
+    ratio.front() = '1';
+    ASSERT_TRUE(session.Fill("EStosunek", ""));
+    ASSERT_TRUE(CopyToClipboard(Wide(ratio)));
+    PressKey('V', kCtrl);
+    ASSERT_TRUE(WaitUntil([&] { return session.Text("EStosunek") == ratio; })) << "not pasted";
+    ASSERT_TRUE(session.Fill("EKomponent", "5"));
+    PressKey(VK_RETURN);
+    const ErrorBox box = WaitForBox(session.Program().Id());
+    ASSERT_NE(box.window, nullptr) << "no box";
+    RECT frame{};
+    GetWindowRect(box.window, &frame);
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    EXPECT_GE(frame.left, workArea.left);
+    EXPECT_GE(frame.top, workArea.top);
+    EXPECT_LE(frame.right, workArea.right) << frame.right - frame.left << " px wide";
+    EXPECT_LE(frame.bottom, workArea.bottom) << frame.bottom - frame.top << " px high";
+    std::string text = box.text;
+    EXPECT_NE(text.find('\n'), std::string::npos) << "one line: " << text;
+    std::erase(text, '\n');
+    std::erase(text, '\r');
+    EXPECT_TRUE(text.starts_with("'1aaaa")) << text;
+    EXPECT_TRUE(text.ends_with("aaaa' is not a valid floating point value.")) << text;
     ASSERT_TRUE(BringToFront(box.window));
     PressKey(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box.window) || !IsWindowVisible(box.window); }));

@@ -48,6 +48,7 @@ TEST(FormLayout, AboutDialogOpensWithAltOAsDesignedAndEnterClosesIt) {
     const HWND ok = controls[RowOf(AboutDialog(), "Button1")];
     EXPECT_TRUE(WaitUntil([&] { return program.Focused() == ok; }, 5s)) << "focus on OK";
     EXPECT_FALSE(IsWindowEnabled(main)) << "the main window takes input while the dialog is open";
+    EXPECT_EQ(GetWindow(about, GW_OWNER), main) << "the dialog is not the main window's own";
 
     // Esc is no cancel key here.
     PressKey(VK_ESCAPE);
