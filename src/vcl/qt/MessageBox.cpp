@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vcl::backend {
 
 int ShowMessageBox(const TMessageBoxRequest& request) {
@@ -39,13 +41,26 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     // Qt lays a label's text out whole, several times while sizing the box,
     // and never breaks a run without blanks: the toolkit shortens the text
     // and breaks its lines, measured in the label's font, to fit the screen.
-    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const QFontMetrics metrics = label != nullptr ? label->fontMetrics() : box.fontMetrics();
     const QScreen* screen = box.screen();
     const int workArea = screen != nullptr ? screen->availableGeometry().width() : 640;
-    box.setText(qt::ToQt(ShownBoxText(request.Text, workArea, [&metrics](std::string_view line) {
-        return metrics.horizontalAdvance(qt::ToQt(line));
-    })));
+    const QString shown =
+        qt::ToQt(ShownBoxText(request.Text, workArea, [&metrics](std::string_view line) {
+            return metrics.horizontalAdvance(qt::ToQt(line));
+        }));
+    box.setText(shown);
+    // A box wider than half the screen's turns its label's word wrap on,
+    // which would break a line again at a blank: the label takes the widest.
+    if (label != nullptr) {
+        int widest = 0;
+        for (const QString& line : shown.split(QLatin1Char('\n'))) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const QMargins margins = label->contentsMargins();
+        // One pixel more: a line's layout may end a pixel past its advance.
+        label->setMinimumWidth(widest + margins.left() + margins.right() + 2 * label->margin() + 1);
+    }
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (active != nullptr) {

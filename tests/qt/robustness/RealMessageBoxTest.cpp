@@ -113,6 +113,10 @@ TEST_F(HostileSize, RealBoxQuotingAMegabyteFitsTheScreenAndCloses) {
                     // Wrapped within the label: nothing cut on the right or below.
                     EXPECT_LE(label->minimumSizeHint().width(), label->width());
                     EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                    // Its lines are the text's own: none broken again.
+                    EXPECT_EQ(label->heightForWidth(label->width()),
+                              label->heightForWidth(QWIDGETSIZE_MAX))
+                        << "the label breaks its lines again";
                 }
             }
         });
