@@ -91,6 +91,20 @@ public:
         return state;
     }
 
+    // Qt relates each child of a group box to the box as labelled by its
+    // caption. That holds for a field, whose name the caption is; a text
+    // reads as itself, and a screen reader takes a text with a relation for
+    // some field's label, so a dialog's texts went unread when it opened.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (ReadsAsItsCaption()) {
+            found.removeIf(
+                [](const auto& relation) { return relation.second == QAccessible::Label; });
+        }
+        return found;
+    }
+
     QStringList actionNames() const override {
         QStringList names;
         if (widget()->isEnabled()) {
@@ -127,6 +141,10 @@ private:
     TAccessibleRole Role() const {
         const TControl* control = Control();
         return control != nullptr ? control->AccessibleRole() : arNative;
+    }
+    bool ReadsAsItsCaption() const {
+        const TAccessibleRole role = Role();
+        return role == arLabel || role == arNotification || role == arLink;
     }
 };
 
