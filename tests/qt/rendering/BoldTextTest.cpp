@@ -23,7 +23,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,11 +87,6 @@ protected:
     }
 };
 
-int Distance(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
-}
-
 // The ink of the control's text within `area` (the widget's rectangle when
 // empty): the pixels nearer to its font's colour than to the area's most
 // frequent colour.
@@ -102,25 +96,13 @@ int InkOf(vcl::TControl& control, QRect area) {
     image.fill(widget->palette().color(QPalette::Window));
     widget->render(&image);
     area = area.isEmpty() ? image.rect() : area.intersected(image.rect());
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) {
-            background = colour;
-            most = count;
-        }
-    }
+    const QRgb background = Background(image, area);
     const QRgb text = vcl::qt::ToQt(control.Font().Color).rgb();
     int ink = 0;
-    for (const auto& [colour, count] : counts) {
-        if (Distance(colour, text) < Distance(colour, background)) {
-            ink += count;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb colour = image.pixel(x, y);
+            ink += ColourDistance(colour, text) < ColourDistance(colour, background) ? 1 : 0;
         }
     }
     return ink;
