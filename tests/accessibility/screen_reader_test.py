@@ -327,11 +327,18 @@ class ScreenReader(unittest.TestCase):
         for name, start in zip(read, starts):
             self.assertTrue(name.startswith(start), (start, read))
         self.assertEqual(read[-1], starts[-1])
-        # The texts lose their relation to the group box; the fields keep theirs.
-        ratio = find(self.frame, "text", "Podaj stosunek oleju do benzyny")
-        self.assertEqual([(r.get_relation_type().value_nick, r.get_target(0).get_name())
-                          for r in ratio.get_relation_set()],
-                         [("labelled-by", "Podaj stosunek oleju do benzyny")])
+        # A group box labels the fields in it, both ways, and not the texts.
+        def relations(node):
+            return [(r.get_relation_type().value_nick, role(r.get_target(i)),
+                     r.get_target(i).get_name())
+                    for r in node.get_relation_set() for i in range(r.get_n_targets())]
+        self.assertEqual(relations(find(dialog, "panel", "Paliwex v1.0")), [])
+        group = "Podaj stosunek oleju do benzyny"
+        self.assertEqual(relations(find(self.frame, "text", group)),
+                         [("labelled-by", "panel", group)])
+        self.assertEqual(relations(find(self.frame, "panel", group)),
+                         [("label-for", "text", group)])
+        self.assertEqual(relations(find(self.frame, "label", "1 :")), [])
 
     def test_about_dialog_reads_its_texts_and_its_link_opens_the_address(self):
         self.keys("alt+o")
