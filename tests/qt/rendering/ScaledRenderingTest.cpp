@@ -134,24 +134,24 @@ std::vector<BoldText> BoldTexts() {
     };
 }
 
-// The control's rendered pixels at this run's scale, and `area` in them.
-QImage Rendered(vcl::TControl& control, QRect& area) {
-    QWidget* widget = vcl::qt::WidgetOf(control);
-    const QImage image = widget->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    if (!area.isEmpty()) {
-        area = QRect(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
-                     QPoint(qRound((area.right() + 1) * ratio) - 1,
-                            qRound((area.bottom() + 1) * ratio) - 1));
-    }
-    return image;
+// The control's rendered pixels at this run's scale.
+QImage Rendered(vcl::TControl& control) {
+    return vcl::qt::WidgetOf(control)->grab().toImage();
+}
+
+// A rectangle of logical pixels in the device pixels of an image rendered at
+// the ratio.
+QRect InDevicePixels(const QRect& area, qreal ratio) {
+    return QRect(
+        QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
+        QPoint(qRound((area.right() + 1) * ratio) - 1, qRound((area.bottom() + 1) * ratio) - 1));
 }
 
 // The child: renders both forms at this run's scale and writes one line per
 // caption, "caption <form>.<control> <ink height> <clipped>": clipped when
 // the control shows less of its caption's ink than the caption has, or lies
-// outside its parent; one per bold text, "bold <form>.<control> <ink>
-// <ink in the regular face>"; and "gaps" with the widths of the blank columns
+// outside its parent; one per bold text, "bold <form>.<control> <stroke
+// width> <stroke width in the regular face>"; and "gaps" with the widths of the blank columns
 // between the link's glyphs (device pixels).
 int RenderAndMeasure(int argc, char** argv, const char* output) {
     vcl::TApplication application(argc, argv, ProgramResources());
@@ -175,12 +175,9 @@ int RenderAndMeasure(int argc, char** argv, const char* output) {
                 continue;
             }
             QWidget* widget = vcl::qt::WidgetOf(*control);
-            const QImage image = widget->grab().toImage();
+            const QImage image = Rendered(*control);
             const qreal ratio = image.devicePixelRatio();
-            const QRect device(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
-                               QPoint(qRound((area.right() + 1) * ratio) - 1,
-                                      qRound((area.bottom() + 1) * ratio) - 1));
-            const QRect ink = InkBox(image, device);
+            const QRect ink = InkBox(image, InDevicePixels(area, ratio));
             const bool wraps = dynamic_cast<vcl::TStaticText*>(control) != nullptr;
             const QRect free = FreeInkBox(
                 widget->font(), QString::fromStdString(control->Caption()),
@@ -200,18 +197,19 @@ int RenderAndMeasure(int argc, char** argv, const char* output) {
         vcl::TFont regular = bold;
         regular.Style &= ~vcl::fsBold;
         const QColor colour = vcl::qt::ToQt(bold.Color);
-        QRect area = text.area;
-        const double boldInk = StrokeWidth(Rendered(control, area), area, colour);
+        const auto strokes = [&] {
+            const QImage image = Rendered(control);
+            return StrokeWidth(image, InDevicePixels(text.area, image.devicePixelRatio()), colour);
+        };
+        const double boldStrokes = strokes();
         control.SetFont(regular);
-        area = text.area;
-        const double regularInk = StrokeWidth(Rendered(control, area), area, colour);
+        const double regularStrokes = strokes();
         control.SetFont(bold);
-        out << "bold " << control.Form()->ClassName() << '.' << control.Name() << ' ' << boldInk
-            << ' ' << regularInk << '\n';
+        out << "bold " << control.Form()->ClassName() << '.' << control.Name() << ' ' << boldStrokes
+            << ' ' << regularStrokes << '\n';
     }
-    QRect whole;
     out << "gaps";
-    for (const int gap : GlyphGaps(Rendered(*Form2->RUrllabel1, whole))) {
+    for (const int gap : GlyphGaps(Rendered(*Form2->RUrllabel1))) {
         out << ' ' << gap;
     }
     out << '\n';

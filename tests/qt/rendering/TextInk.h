@@ -1,7 +1,7 @@
 #pragma once
 
-// What a text leaves on the rendered pixels of its control: how much ink,
-// how wide its strokes are, and where its glyphs stand apart (the blank
+// What a text leaves on the rendered pixels of its control: its background,
+// how wide its strokes are, and which columns its glyphs ink (and the blank
 // columns between them).
 
 #include <QColor>
@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+// How far apart two colours are: the sum of their channels' differences.
 inline int ColourDistance(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
            std::abs(qBlue(a) - qBlue(b));
