@@ -10,7 +10,7 @@ packages=(
     # tests, benchmarks, fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps imagemagick
-    libx11-dev
+    libx11-dev libfreetype-dev # the rendering tests read the fonts' strikes
     # the screen reader's view: a session bus, the AT-SPI bus, its client
     dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     # desktop integration checks and the package

@@ -114,6 +114,47 @@ def text_of(node):
     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
+# What a screen reader reads of a dialog as it opens, beside its name and
+# role: Orca 43's "unrelated labels" (script_utilities.unrelatedLabels, with
+# the three words its speech generator asks of a dialog or a panel).
+ORCA_LABEL_ROLES = {"label", "static"}
+ORCA_UNSEARCHED_ROLES = {"combo box", "list box", "menu", "menu bar", "scroll pane",
+                         "split pane", "table", "tree", "tree table"}
+
+
+def unrelated_labels(root, minimum_words=3):
+    """The names Orca reads, in the order it reads them: labels under the root
+    that show and have no relation at all, searched through showing objects
+    of any role but those holding a component's own labels; but not a name
+    of the root or of the label's parent, a name of fewer words, or a part of
+    the root's name; each name once, the last label of it kept; sorted top
+    to bottom, then left to right."""
+    labels = []
+
+    def search(node):
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            if child is None or role(child) in ORCA_UNSEARCHED_ROLES or not showing(child):
+                continue
+            if role(child) in ORCA_LABEL_ROLES and not child.get_relation_set():
+                labels.append(child)
+            search(child)
+    search(root)
+
+    root_name = root.get_name()
+    by_name = {}
+    for label in labels:
+        name = label.get_name() or (text_of(label) if "Text" in label.get_interfaces() else "")
+        if not name or name in (root_name, label.get_parent().get_name()):
+            continue
+        if len(name.split()) < minimum_words or name in root_name:
+            continue
+        by_name[name] = label
+    return [name for name, label in sorted(by_name.items(),
+                                           key=lambda item: (extents(item[1]).y,
+                                                             extents(item[1]).x))]
+
+
 class ScreenReader(unittest.TestCase):
     """One run of the real program a test, with a stand-in for the desktop's
     opener on its PATH that records the addresses it is given."""
@@ -275,6 +316,29 @@ class ScreenReader(unittest.TestCase):
         self.keys("Return")
         wait_for(lambda: text_of(result) == "250", "the result 250")
         self.assertEqual(word.get_name(), "benzyny.")
+
+    def test_about_dialog_reads_its_texts_as_it_opens(self):
+        self.keys("alt+o")
+        dialog = wait_for(lambda: self.window("dialog", "O Programie..."), "the About dialog")
+        read = unrelated_labels(dialog)
+        starts = ["Program wspomagający dobranie", "Program jest darmowy",
+                  "Po najnowszą wersję zajrzyj na"]
+        self.assertEqual(len(read), len(starts), read)
+        for name, start in zip(read, starts):
+            self.assertTrue(name.startswith(start), (start, read))
+        self.assertEqual(read[-1], starts[-1])
+        # A group box labels the fields in it, both ways, and not the texts.
+        def relations(node):
+            return [(r.get_relation_type().value_nick, role(r.get_target(i)),
+                     r.get_target(i).get_name())
+                    for r in node.get_relation_set() for i in range(r.get_n_targets())]
+        self.assertEqual(relations(find(dialog, "panel", "Paliwex v1.0")), [])
+        group = "Podaj stosunek oleju do benzyny"
+        self.assertEqual(relations(find(self.frame, "text", group)),
+                         [("labelled-by", "panel", group)])
+        self.assertEqual(relations(find(self.frame, "panel", group)),
+                         [("label-for", "text", group)])
+        self.assertEqual(relations(find(self.frame, "label", "1 :")), [])
 
     def test_about_dialog_reads_its_texts_and_its_link_opens_the_address(self):
         self.keys("alt+o")

@@ -35,6 +35,9 @@ using namespace std::chrono_literals;
 // and its value for X11: the backend's own names, given by the build.
 constexpr const char* kPlatformVariable = PALIWEX_PLATFORM_VARIABLE;
 constexpr const char* kX11Platform = PALIWEX_X11_PLATFORM;
+// The one that scales the backend's texts and controls, as a desktop's
+// display setting does.
+constexpr const char* kScaleVariable = PALIWEX_SCALE_VARIABLE;
 
 // The environment with some variables replaced or removed (value nullptr).
 std::vector<std::string>
@@ -173,11 +176,22 @@ protected:
         server_.reset();
     }
 
-    static std::vector<std::string> GuiEnvironment() {
+    static std::vector<std::string> GuiEnvironment(const char* scale = nullptr) {
         return EnvironmentWith({{"DISPLAY", display_.c_str()},
                                 {kPlatformVariable, kX11Platform},
                                 {"WAYLAND_DISPLAY", nullptr},
-                                {"LANG", "pl_PL.UTF-8"}});
+                                {"LANG", "pl_PL.UTF-8"},
+                                {kScaleVariable, scale}});
+    }
+
+    // The top-left corner of a top-level window on the screen, in the
+    // screen's pixels (with no window manager, the window's own).
+    static std::pair<int, int> PlaceOnScreen(Window window) {
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+        return {x, y};
     }
 
     static std::string Title(Window window) {
@@ -373,6 +387,37 @@ TEST_F(XServer, SigtermEndsItLikeKoniec) {
     ASSERT_NE(WaitForWindow("Paliwex"), 0u);
     kill(program.pid, SIGTERM);
     EXPECT_EQ(program.Wait(), 0);
+}
+
+// Scaled or not, each window opens with its top-left corner at its designed
+// place in the screen's own pixels; where a scaled pixel spans several of
+// them (at 200 %), at the nearest place one reaches.
+TEST_F(XServer, TheWindowsOpenAtTheirDesignedPlacesAtEveryScale) {
+    const struct {
+        const char* scale;
+        int tolerance; // the screen's pixels, half a scaled pixel rounded down
+    } cases[] = {{"1", 0}, {"1.25", 0}, {"1.5", 0}, {"2", 1}};
+    for (const auto& c : cases) {
+        const auto expectAt = [&c](Window window, std::pair<int, int> designed, const char* what) {
+            const auto [x, y] = PlaceOnScreen(window);
+            EXPECT_LE(std::abs(x - designed.first), c.tolerance)
+                << what << " at " << c.scale << ": " << x << ", " << y;
+            EXPECT_LE(std::abs(y - designed.second), c.tolerance)
+                << what << " at " << c.scale << ": " << x << ", " << y;
+        };
+        Process program;
+        Start(program, {PALIWEX_PROGRAM}, GuiEnvironment(c.scale));
+        const Window window = WaitForWindow("Paliwex");
+        ASSERT_NE(window, 0u) << "no window at " << c.scale;
+        expectAt(window, {264, 128}, "the main window");
+        Keys(window, "alt+o");
+        const Window dialog = WaitForWindow("O Programie...");
+        ASSERT_NE(dialog, 0u) << "no About dialog at " << c.scale;
+        expectAt(dialog, {285, 230}, "the About dialog");
+        Keys(dialog, "Return");
+        Keys(window, "alt+k");
+        EXPECT_EQ(program.Wait(), 0) << c.scale;
+    }
 }
 
 TEST_F(XServer, AStartUpFailureShowsTheReportAndEndsWithCode1) {

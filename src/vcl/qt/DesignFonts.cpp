@@ -24,10 +24,12 @@ struct Face {
     const char* family;
     const char* files[2];
     const char* substitute; // a Debian face of similar size and width
-    // For a face that has bitmaps only: the scalable face for a device pixel
-    // ratio other than 1, and its pixel size per pixel of the design face's.
+    // For a face that Qt cannot draw as designed at a device pixel ratio
+    // other than 1 (in all its weights, or in bold only): the scalable face
+    // drawn there instead, and its pixel size per pixel of the design face's.
     const char* scaledSubstitute;
     double scaledSize;
+    bool scaledInBoldOnly;
 };
 
 // Qt 6.4 registers a bitmap-only face at its first strike alone: the 13 px
@@ -36,9 +38,19 @@ struct Face {
 // (10 + 3 = 13 px, so no form rescales), room in it for every accent and
 // descender, and captions 0.95 times as wide on average (1.08 at most), so
 // each still fits its control.
+// fonts-wine's Tahoma Bold is bold in its bitmap strikes only: its outlines,
+// which Qt draws at other ratios, are hardly heavier than the regular face's
+// but as wide as the strikes, so a bold text came out thin and spaced out.
+// Roboto Bold at the same size has Tahoma's x-height and captions 0.85 times
+// as wide.
 constexpr Face kFaces[] = {
-    {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}, "Liberation Sans", "Roboto", 10.0 / 11},
-    {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed", nullptr, 1},
+    {"MS Sans Serif",
+     {"ms_sans_serif.ttf", nullptr},
+     "Liberation Sans",
+     "Roboto",
+     10.0 / 11,
+     false},
+    {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed", "Roboto", 1, true},
 };
 
 } // namespace
@@ -68,7 +80,7 @@ void LoadDesignFonts() {
 QFont ForDevice(QFont font, double devicePixelRatio) {
     if (devicePixelRatio != 1.0) {
         for (const Face& face : kFaces) {
-            if (face.scaledSubstitute != nullptr &&
+            if (face.scaledSubstitute != nullptr && (font.bold() || !face.scaledInBoldOnly) &&
                 font.family().compare(QLatin1String(face.family), Qt::CaseInsensitive) == 0) {
                 font.setFamily(QLatin1String(face.scaledSubstitute));
                 font.setPixelSize(
@@ -86,10 +98,15 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
     // draws the glyphs through a scale and takes no strike: plain, Tahoma's
     // outlines came out thin and unevenly spaced at 125 %, so they stay
     // smooth.
+    // A strike's glyphs are laid out at the strike's own whole-pixel widths
+    // only with full hinting: otherwise Qt spaces them by the outlines'
+    // fractional widths, and rounds each glyph's place on its own ("http:/ /"
+    // where the strike's slashes touch).
     if (devicePixelRatio == 1.0 &&
         !GaspSmoothsAt(QRawFont::fromFont(font).fontTable("gasp"), QFontInfo(font).pixelSize())) {
         font.setStyleStrategy(
             static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoAntialias));
+        font.setHintingPreference(QFont::PreferFullHinting);
     }
     return font;
 }

@@ -13,9 +13,10 @@ void LoadDesignFonts();
 // The font as a device of the given pixel ratio draws it. A bitmap design
 // face is kept only where Qt draws one of its strikes at the size asked for,
 // and elsewhere gives way to a scalable face of the same height and nearly
-// the same widths, so that every text stays crisp and fits its control.
-// At ratio 1, each face is smoothed at the sizes its 'gasp' table asks for
-// only (GaspSmoothsAt).
+// the same widths, so that every text stays crisp and fits its control; so
+// does a face whose bold is bold in its strikes only, in bold. At ratio 1,
+// each face is smoothed at the sizes its 'gasp' table asks for only
+// (GaspSmoothsAt), and a strike drawn plain keeps its own glyph widths.
 QFont ForDevice(QFont font, double devicePixelRatio);
 
 // Whether the font asks for bold from a bitmap face that has no bold of its

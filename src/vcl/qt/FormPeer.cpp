@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 namespace vcl {
@@ -48,6 +49,19 @@ namespace backend {
 
 namespace {
 
+// A place in the screens' own pixels in Qt's scaled coordinates: each screen
+// keeps its top-left corner and scales what lies right of and below it.
+QPoint FromScreenPixels(QPoint place) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect scaled = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        if (QRect(scaled.topLeft(), (QSizeF(scaled.size()) * ratio).toSize()).contains(place)) {
+            return scaled.topLeft() + (QPointF(place - scaled.topLeft()) / ratio).toPoint();
+        }
+    }
+    return place;
+}
+
 class FormWindow : public qt::ControlWidget<QWidget> {
 public:
     explicit FormWindow(TForm& form) : ControlWidget(form) { setAutoFillBackground(true); }
@@ -78,11 +92,12 @@ public:
 
     QWidget& ClientArea() const override { return *client_; }
 
-    // A form's place is its frame's top-left corner on the screen; its size
-    // follows its client area.
+    // A form's place is its frame's top-left corner on the screen, in the
+    // screen's own pixels, whatever the scale; its size follows its client
+    // area.
     void SetBounds(const TBounds& bounds) override {
         QtPeer::SetBounds(bounds);
-        Native().move(bounds.Left, bounds.Top);
+        Native().move(FromScreenPixels(QPoint(bounds.Left, bounds.Top)));
     }
 
     void SetVisible(bool visible) override {

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QWidget>
 
 namespace vcl::qt {
@@ -54,6 +55,12 @@ QString ClickAction() {
     return QStringLiteral("click");
 }
 
+// A text, a link or a notification reads as its own text.
+bool ReadsAsItsText(QAccessible::Role role) {
+    return role == QAccessible::StaticText || role == QAccessible::Notification ||
+           role == QAccessible::Link;
+}
+
 // The interface of a toolkit widget. It asks the control for everything on
 // each call; once the control is gone (its widget goes after it) it is Qt's
 // plain widget.
@@ -89,6 +96,20 @@ public:
             }
         }
         return state;
+    }
+
+    // Qt relates each child of a group box to the box as labelled by its
+    // caption. That holds for a field, whose name the caption is; a text
+    // reads as itself, and a screen reader takes a text with a relation for
+    // some field's label, so a dialog's texts went unread when it opened.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (ReadsAsItsText(role())) {
+            found.removeIf(
+                [](const auto& relation) { return relation.second == QAccessible::Label; });
+        }
+        return found;
     }
 
     QStringList actionNames() const override {
@@ -130,14 +151,52 @@ private:
     }
 };
 
+// A group box as Qt's own interface has it, its caption the name, but the
+// label of the fields in it alone: not of the texts beside them, which read
+// as themselves (ControlAccessible::relations).
+class GroupBoxAccessible : public QAccessibleWidget {
+public:
+    explicit GroupBoxAccessible(QGroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return WithoutAccessKeyMark(static_cast<const QGroupBox*>(widget())->title());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) == 0 || text(QAccessible::Name).isEmpty()) {
+            return found;
+        }
+        for (QObject* child : widget()->children()) {
+            auto* field = qobject_cast<QWidget*>(child);
+            if (field == nullptr || field->isWindow()) {
+                continue;
+            }
+            if (QAccessibleInterface* kid = QAccessible::queryAccessibleInterface(field);
+                kid != nullptr && !ReadsAsItsText(kid->role())) {
+                found.append({kid, QAccessible::Labelled});
+            }
+        }
+        return found;
+    }
+};
+
 // The widgets behind the toolkit's own controls have no meta-object of their
 // own, so Qt looks them up under their Qt base's class name. Any other widget
 // of those classes (and a control's widget while it is being built or
 // destroyed) is left to Qt.
 QAccessibleInterface* ToolkitInterfaces(const QString& className, QObject* object) {
-    if (object == nullptr || !object->isWidgetType() ||
-        (className != QLatin1String("QWidget") && className != QLatin1String("QRadioButton")) ||
-        ControlOf(object) == nullptr) {
+    if (object == nullptr || !object->isWidgetType() || ControlOf(object) == nullptr) {
+        return nullptr;
+    }
+    if (className == QLatin1String("QGroupBox")) {
+        return new GroupBoxAccessible(static_cast<QGroupBox*>(object)); // owned by Qt's cache
+    }
+    if (className != QLatin1String("QWidget") && className != QLatin1String("QRadioButton")) {
         return nullptr;
     }
     return new ControlAccessible(static_cast<QWidget*>(object)); // owned by Qt's cache

@@ -2,9 +2,11 @@
 // clearly more ink than the same control's text in the regular face of the
 // same name and size. Qt's smoothed outlines of Wine's Tahoma Bold are barely
 // heavier than the regular face's; the face's gasp asks for plain glyphs at
-// these sizes, and those are its bold bitmap strikes.
+// these sizes, and those are its bold bitmap strikes, laid out at the
+// strikes' own widths as Windows lays them out.
 
 #include "MainWindowFixture.h"
+#include "TextInk.h"
 
 #include "app/About.h"
 #include "vcl/BitBtn.h"
@@ -18,8 +20,12 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <functional>
-#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,11 +87,6 @@ protected:
     }
 };
 
-int Distance(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-           std::abs(qBlue(a) - qBlue(b));
-}
-
 // The ink of the control's text within `area` (the widget's rectangle when
 // empty): the pixels nearer to its font's colour than to the area's most
 // frequent colour.
@@ -95,25 +96,13 @@ int InkOf(vcl::TControl& control, QRect area) {
     image.fill(widget->palette().color(QPalette::Window));
     widget->render(&image);
     area = area.isEmpty() ? image.rect() : area.intersected(image.rect());
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts) {
-        if (count > most) {
-            background = colour;
-            most = count;
-        }
-    }
+    const QRgb background = Background(image, area);
     const QRgb text = vcl::qt::ToQt(control.Font().Color).rgb();
     int ink = 0;
-    for (const auto& [colour, count] : counts) {
-        if (Distance(colour, text) < Distance(colour, background)) {
-            ink += count;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb colour = image.pixel(x, y);
+            ink += ColourDistance(colour, text) < ColourDistance(colour, background) ? 1 : 0;
         }
     }
     return ink;
@@ -158,6 +147,78 @@ TEST_F(BoldControls, DrawTheirTextHeavierThanTheRegularFace) {
             << c.control->Name() << " in " << bold.Name << " " << bold.Height << " px: bold ink "
             << boldInk << " px, regular " << regularInk << " px";
     }
+}
+
+// The columns a text's glyphs ink, from the first inked to the last, as the
+// bitmap strike of the font file at the pixel size draws them: each glyph's
+// bitmap placed where the previous glyph's own width ends, as Windows draws
+// a strike (read with FreeType, not through Qt).
+std::vector<bool> StrikeColumns(const std::string& file, int pixelSize,
+                                const std::u32string& text) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        ADD_FAILURE() << "no FreeType";
+        return {};
+    }
+    const std::unique_ptr<FT_LibraryRec_, FT_Error (*)(FT_Library)> libraryOwner(library,
+                                                                                 FT_Done_FreeType);
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), 0, &face) != 0 ||
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+        ADD_FAILURE() << "cannot open " << file << " at " << pixelSize << " px";
+        return {};
+    }
+    std::vector<bool> columns;
+    int pen = 0;
+    for (const char32_t c : text) {
+        EXPECT_EQ(FT_Load_Char(face, c, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0);
+        const FT_GlyphSlot glyph = face->glyph;
+        EXPECT_EQ(glyph->format, FT_GLYPH_FORMAT_BITMAP) << "a strike's glyph";
+        const FT_Bitmap& bitmap = glyph->bitmap;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const unsigned char* bits = bitmap.buffer + row * bitmap.pitch;
+            for (unsigned x = 0; x < bitmap.width; ++x) {
+                if ((bits[x / 8] & (0x80 >> (x % 8))) != 0) {
+                    const auto column = static_cast<std::size_t>(pen + glyph->bitmap_left + x);
+                    columns.resize(std::max(columns.size(), column + 1));
+                    columns[column] = true;
+                }
+            }
+        }
+        pen += static_cast<int>(glyph->advance.x >> 6);
+    }
+    FT_Done_Face(face);
+    const auto first = std::find(columns.begin(), columns.end(), true);
+    return {first, columns.end()};
+}
+
+// The link's glyphs (Tahoma Bold, drawn from its 11 px strike) stand where
+// the strike's own widths put them: its inked columns are the strike's, one
+// by one. Spaced by the outlines' fractional widths, the two slashes of
+// "http://" stood apart where the strike's touch, and so did "w" and "e".
+TEST_F(BoldControls, TheLinksGlyphsStandWhereTheStrikesOwnWidthsPutThem) {
+    vcl::TControl& link = *Form2->RUrllabel1;
+    vcl::TFont font = link.Font();
+    ASSERT_EQ(font.Name, "Tahoma");
+    font.Style &= ~vcl::fsUnderline; // the glyphs alone
+    link.SetFont(font);
+    QWidget* widget = vcl::qt::WidgetOf(link);
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(widget->palette().color(QPalette::Window));
+    widget->render(&image);
+    const std::vector<bool> drawn = InkedColumns(image);
+    ASSERT_EQ(link.Caption().substr(0, 7), "http://");
+    const std::vector<bool> strike =
+        StrikeColumns(PALIWEX_FONT_DIR "/tahomabd.ttf", font.Height,
+                      QString::fromStdString(link.Caption()).toStdU32String());
+    const auto shown = [](const std::vector<bool>& columns) {
+        std::string text;
+        for (const bool column : columns) {
+            text += column ? '#' : '.';
+        }
+        return text;
+    };
+    EXPECT_EQ(shown(drawn), shown(strike));
 }
 
 } // namespace

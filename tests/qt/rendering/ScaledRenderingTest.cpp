@@ -2,12 +2,15 @@
 // caption's ink, read off the rendered pixels, grows with the scale and
 // stays clear of its control's edges. A face that Qt cannot scale (a bitmap
 // face without a strike at the size asked for) draws its small glyphs wide
-// apart instead, and the ink does not grow.
+// apart instead, and the ink does not grow. A bold text is heavier than the
+// same text in the regular face at every scale, and the link's glyphs stand
+// evenly apart.
 //
 // Qt fixes the scale when it starts, so each scale is rendered by a run of
 // this program of its own (QT_SCALE_FACTOR), which writes what it measured.
 
 #include "GroupBoxTitle.h"
+#include "TextInk.h"
 
 #include "app/About.h"
 #include "app/Main.h"
@@ -19,6 +22,7 @@
 #include "vcl/Label.h"
 #include "vcl/RadioButton.h"
 #include "vcl/StaticText.h"
+#include "vcl/qt/QtGraphics.h"
 #include "vcl/qt/Widgets.h"
 
 #include <QApplication>
@@ -29,6 +33,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +45,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -107,10 +114,45 @@ QRect CaptionArea(vcl::TControl& control) {
     return {};
 }
 
+// The bold texts of both windows, each with the part of its control that
+// holds it (logical pixels; the whole control where empty).
+struct BoldText {
+    vcl::TControl* control;
+    QRect area;
+};
+
+std::vector<BoldText> BoldTexts() {
+    const auto& caption = Form1->BLicz->GlyphLayout().Caption;
+    QWidget* result = vcl::qt::WidgetOf(*Form1->EWynik);
+    const int frame = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+    return {
+        {Form1->BLicz, QRect(caption.Left, caption.Top, caption.Width, caption.Height)},
+        {Form1->EWynik, result->rect().adjusted(frame, frame, -frame, -frame)},
+        {Form1->LWynik, {}},
+        {Form1->Warn1, {}},
+        {Form2->RUrllabel1, {}},
+    };
+}
+
+// The control's rendered pixels at this run's scale.
+QImage Rendered(vcl::TControl& control) {
+    return vcl::qt::WidgetOf(control)->grab().toImage();
+}
+
+// A rectangle of logical pixels in the device pixels of an image rendered at
+// the ratio.
+QRect InDevicePixels(const QRect& area, qreal ratio) {
+    return QRect(
+        QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
+        QPoint(qRound((area.right() + 1) * ratio) - 1, qRound((area.bottom() + 1) * ratio) - 1));
+}
+
 // The child: renders both forms at this run's scale and writes one line per
-// caption, "<form>.<control> <ink height> <clipped>": clipped when the
-// control shows less of its caption's ink than the caption has, or lies
-// outside its parent.
+// caption, "caption <form>.<control> <ink height> <clipped>": clipped when
+// the control shows less of its caption's ink than the caption has, or lies
+// outside its parent; one per bold text, "bold <form>.<control> <stroke
+// width> <stroke width in the regular face>"; and "gaps" with the widths of the blank columns
+// between the link's glyphs (device pixels).
 int RenderAndMeasure(int argc, char** argv, const char* output) {
     vcl::TApplication application(argc, argv, ProgramResources());
     rtl::SetDecimalSeparator(',');
@@ -133,12 +175,9 @@ int RenderAndMeasure(int argc, char** argv, const char* output) {
                 continue;
             }
             QWidget* widget = vcl::qt::WidgetOf(*control);
-            const QImage image = widget->grab().toImage();
+            const QImage image = Rendered(*control);
             const qreal ratio = image.devicePixelRatio();
-            const QRect device(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
-                               QPoint(qRound((area.right() + 1) * ratio) - 1,
-                                      qRound((area.bottom() + 1) * ratio) - 1));
-            const QRect ink = InkBox(image, device);
+            const QRect ink = InkBox(image, InDevicePixels(area, ratio));
             const bool wraps = dynamic_cast<vcl::TStaticText*>(control) != nullptr;
             const QRect free = FreeInkBox(
                 widget->font(), QString::fromStdString(control->Caption()),
@@ -148,14 +187,45 @@ int RenderAndMeasure(int argc, char** argv, const char* output) {
             const bool clipped = ink.width() < free.width() - 1 || ink.height() < free.height() - 1;
             const bool outside =
                 !QRect(QPoint(0, 0), widget->parentWidget()->size()).contains(widget->geometry());
-            out << form->ClassName() << '.' << control->Name() << ' ' << ink.height() << ' '
-                << (clipped || outside) << '\n';
+            out << "caption " << form->ClassName() << '.' << control->Name() << ' ' << ink.height()
+                << ' ' << (clipped || outside) << '\n';
         }
     }
+    for (const BoldText& text : BoldTexts()) {
+        vcl::TControl& control = *text.control;
+        const vcl::TFont bold = control.Font();
+        vcl::TFont regular = bold;
+        regular.Style &= ~vcl::fsBold;
+        const QColor colour = vcl::qt::ToQt(bold.Color);
+        const auto strokes = [&] {
+            const QImage image = Rendered(control);
+            return StrokeWidth(image, InDevicePixels(text.area, image.devicePixelRatio()), colour);
+        };
+        const double boldStrokes = strokes();
+        control.SetFont(regular);
+        const double regularStrokes = strokes();
+        control.SetFont(bold);
+        out << "bold " << control.Form()->ClassName() << '.' << control.Name() << ' ' << boldStrokes
+            << ' ' << regularStrokes << '\n';
+    }
+    out << "gaps";
+    for (const int gap : GlyphGaps(Rendered(*Form2->RUrllabel1))) {
+        out << ' ' << gap;
+    }
+    out << '\n';
     return out ? 0 : 1;
 }
 
-using Measures = std::map<std::string, Ink>;
+struct Weights {
+    double bold = 0;
+    double regular = 0;
+};
+
+struct Measures {
+    std::map<std::string, Ink> captions;
+    std::map<std::string, Weights> boldTexts;
+    std::vector<int> linkGaps;
+};
 
 // Runs this program at the scale and reads what it measured.
 Measures RenderedAt(const std::string& scale) {
@@ -193,10 +263,22 @@ Measures RenderedAt(const std::string& scale) {
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
+        std::string kind;
         std::string name;
-        Ink ink;
-        fields >> name >> ink.height >> ink.clipped;
-        measures[name] = ink;
+        fields >> kind;
+        if (kind == "caption") {
+            Ink ink;
+            fields >> name >> ink.height >> ink.clipped;
+            measures.captions[name] = ink;
+        } else if (kind == "bold") {
+            Weights weights;
+            fields >> name >> weights.bold >> weights.regular;
+            measures.boldTexts[name] = weights;
+        } else if (kind == "gaps") {
+            for (int gap = 0; fields >> gap;) {
+                measures.linkGaps.push_back(gap);
+            }
+        }
     }
     std::remove(path);
     return measures;
@@ -213,27 +295,58 @@ protected:
 };
 
 TEST_F(ScaledRendering, EveryCaptionsInkGrowsWithTheScale) {
-    const Measures& base = rendered_["1"];
+    const auto& base = rendered_["1"].captions;
     ASSERT_GE(base.size(), 20U) << "the captions of both windows were measured";
     for (const auto& [name, ink] : base) {
         ASSERT_GT(ink.height, 0) << name << " shows no ink at 100 %";
         int previous = ink.height;
         for (const char* scale : {"1.25", "1.5", "2"}) {
-            const Measures& scaled = rendered_[scale];
+            const auto& scaled = rendered_[scale].captions;
             ASSERT_TRUE(scaled.contains(name)) << name << " at " << scale;
             EXPECT_GT(scaled.at(name).height, previous) << name << " at " << scale;
             previous = scaled.at(name).height;
         }
-        EXPECT_GE(rendered_["2"].at(name).height, 1.7 * ink.height) << name;
+        EXPECT_GE(rendered_["2"].captions.at(name).height, 1.7 * ink.height) << name;
     }
 }
 
 TEST_F(ScaledRendering, NoCaptionIsClippedByItsControlAtAnyScale) {
     for (const auto& [scale, measures] : rendered_) {
-        ASSERT_FALSE(measures.empty()) << scale;
-        for (const auto& [name, ink] : measures) {
+        ASSERT_FALSE(measures.captions.empty()) << scale;
+        for (const auto& [name, ink] : measures.captions) {
             EXPECT_FALSE(ink.clipped) << name << " at " << scale;
         }
+    }
+}
+
+// Bold is drawn bold at every scale: its strokes clearly wider than the same
+// text's in the regular face. A face whose bold is bold in its bitmap
+// strikes alone drew it no heavier than its regular face where scaled.
+TEST_F(ScaledRendering, BoldTextsHaveWiderStrokesThanTheRegularFaceAtEveryScale) {
+    for (const auto& [scale, measures] : rendered_) {
+        ASSERT_EQ(measures.boldTexts.size(), 5U) << scale;
+        for (const auto& [name, weights] : measures.boldTexts) {
+            EXPECT_GT(weights.regular, 0) << name << " at " << scale << ": its text was drawn";
+            EXPECT_GE(weights.bold, 1.25 * weights.regular)
+                << name << " at " << scale << ": strokes " << weights.bold
+                << " device pixels wide in bold, " << weights.regular << " in the regular face";
+        }
+    }
+}
+
+// Where scaled, the link's glyphs stand evenly apart: no blank between two of
+// them wider than a pixel of the design. Thin glyphs at a bold face's widths
+// stood up to three pixels of the design apart ("h t t p : / /").
+TEST_F(ScaledRendering, TheLinksGlyphsStandEvenlyApartWhereScaled) {
+    for (const char* scale : {"1.25", "1.5", "2"}) {
+        const std::vector<int>& gaps = rendered_[scale].linkGaps;
+        const int designPixel = static_cast<int>(std::ceil(std::stod(scale)));
+        std::ostringstream shown;
+        for (const int gap : gaps) {
+            shown << ' ' << gap;
+        }
+        EXPECT_LE(gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end()), designPixel)
+            << "at " << scale << ", the blanks between the glyphs:" << shown.str();
     }
 }
 

@@ -29,17 +29,18 @@ TEST_F(MainWindow, TextsTakeTheFaceOfTheScreenTheWindowIsMovedTo) {
         QPoint place;
         qreal ratio;
         const char* family;
+        const char* boldFamily; // of the bold Tahoma of "Oblicz"
     };
     const Step steps[] = {
-        {scaledScreen + QPoint(40, 40), 2, "Roboto"},
-        {plainPlace, 1, "MS Sans Serif"},
+        {scaledScreen + QPoint(40, 40), 2, "Roboto", "Roboto"},
+        {plainPlace, 1, "MS Sans Serif", "Tahoma"},
     };
     for (const Step& step : steps) {
         window->move(step.place);
         QCoreApplication::processEvents();
         ASSERT_EQ(window->devicePixelRatioF(), step.ratio);
         EXPECT_EQ(QFontInfo(label->font()).family(), step.family) << step.ratio;
-        EXPECT_EQ(QFontInfo(vcl::qt::WidgetOf(*form->BLicz)->font()).family(), "Tahoma")
+        EXPECT_EQ(QFontInfo(vcl::qt::WidgetOf(*form->BLicz)->font()).family(), step.boldFamily)
             << step.ratio;
         const QFontMetrics metrics(label->font());
         EXPECT_EQ(form->Label2->Width(),
