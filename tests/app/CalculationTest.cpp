@@ -8,25 +8,7 @@ namespace {
 
 using namespace mixture_cases;
 
-class Calculation : public MainWindow, public testing::WithParamInterface<char> {
-protected:
-    void Choose(const Case& c) {
-        Click(c.known == Petrol ? form->RKBenzyna : form->RKOlej);
-        Click(c.in == Litres ? form->R1Litr : form->R1MLitr);
-        Click(c.out == Litres ? form->R2Litr : form->R2MLitr);
-    }
-
-    // The field holding non-digits first, so that the button shows.
-    void Fill(const std::string& ratio, const std::string& amount) {
-        if (TylkoCyfry(ratio)) {
-            Enter(form->EKomponent, amount);
-            Enter(form->EStosunek, ratio);
-        } else {
-            Enter(form->EStosunek, ratio);
-            Enter(form->EKomponent, amount);
-        }
-    }
-};
+class Calculation : public MainWindow, public testing::WithParamInterface<char> {};
 
 TEST_P(Calculation, ThroughTheWindow) {
     const char separator = GetParam();
