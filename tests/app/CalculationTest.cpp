@@ -25,6 +25,13 @@ TEST_P(Calculation, ThroughTheWindow) {
 
         Fill(WithSeparator(c.ratio, separator), WithSeparator(c.amount, separator));
         Choose(c);
+        // New inputs take the old result away.
+        EXPECT_EQ(form->EWynik->Text(), "") << context;
+        EXPECT_EQ(form->LWynik->Caption(), "") << context;
+        // Outputs on show (as the program writes them), for the failing
+        // calculation to leave alone.
+        form->EWynik->SetText("6");
+        form->LWynik->SetCaption("benzyny.");
         ASSERT_TRUE(form->BLicz->CanFocus()) << context;
         boxes.clear();
         vcl::testing::PressKey(vcl::TKey::Return);
@@ -51,12 +58,12 @@ TEST_P(Calculation, ThroughTheWindow) {
 INSTANTIATE_TEST_SUITE_P(BothSeparators, Calculation, testing::Values(',', '.'));
 
 TEST_F(MainWindow, EmptyFieldGetsItsOwnBoxAndChangesNothing) {
-    form->EWynik->SetText("0,1");
-    form->LWynik->SetCaption("oleju.");
     for (const auto& [ratio, amount] :
          {std::pair{"", "5"}, std::pair{"50", ""}, std::pair{"", ""}}) {
         form->EStosunek->SetText(ratio);
         form->EKomponent->SetText(amount);
+        form->EWynik->SetText("0,1");
+        form->LWynik->SetCaption("oleju.");
         boxes.clear();
         form->BLicz->Click();
         ASSERT_EQ(boxes.size(), 1u);
