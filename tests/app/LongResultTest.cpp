@@ -12,25 +12,30 @@ using namespace mixture_cases;
 using vcl::testing::ShownImage;
 using vcl::testing::TShownImage;
 
-// The last column in which two images of one control differ; -1: none.
-int LastDifferingColumn(const TShownImage& a, const TShownImage& b) {
-    for (int x = a.Width - 1; x >= 0; --x) {
-        for (int y = 0; y < a.Height; ++y) {
-            if (a.At(x, y) != b.At(x, y)) {
-                return x;
-            }
+// Whether two images of one control differ in column x.
+bool ColumnDiffers(const TShownImage& a, const TShownImage& b, int x) {
+    for (int y = 0; y < a.Height; ++y) {
+        if (a.At(x, y) != b.At(x, y)) {
+            return true;
         }
     }
-    return -1;
+    return false;
+}
+
+// The last column in which two images of one control differ; -1: none.
+int LastDifferingColumn(const TShownImage& a, const TShownImage& b) {
+    int x = a.Width - 1;
+    while (x >= 0 && !ColumnDiffers(a, b, x)) {
+        --x;
+    }
+    return x;
 }
 
 // The first column left of `end` in which two images differ; -1: none.
 int FirstDifferingColumn(const TShownImage& a, const TShownImage& b, int end) {
     for (int x = 0; x < end; ++x) {
-        for (int y = 0; y < a.Height; ++y) {
-            if (a.At(x, y) != b.At(x, y)) {
-                return x;
-            }
+        if (ColumnDiffers(a, b, x)) {
+            return x;
         }
     }
     return -1;
