@@ -102,6 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ((choices & 2) != 0 ? form.R1MLitr : form.R1Litr)->SetChecked(true);
     ((choices & 4) != 0 ? form.R2MLitr : form.R2Litr)->SetChecked(true);
 
+    // Writing the inputs took any result away: outputs on show, as the
+    // program writes them, for a failing calculation to leave alone.
+    form.EWynik->SetText("6");
+    form.LWynik->SetCaption("benzyny.");
+
     // The texts as the fields hold them: bytes that are not UTF-8 are replaced.
     const TCalculationInputs inputs{form.EStosunek->Text(),    form.EKomponent->Text(),
                                     form.RKBenzyna->Checked(), form.R1Litr->Checked(),

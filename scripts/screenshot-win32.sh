@@ -6,13 +6,23 @@
 #   docs/screenshots/win32/about.png        the About dialog, opened with Alt+O
 #   docs/screenshots/win32/error.png        the box that a ratio of 0 opens
 #   docs/screenshots/win32/warning.png      a letter typed: the warning shows
-#   scripts/screenshot-win32.sh [build-win64]
+#   docs/screenshots/win32/long-results/result-1-<N>-<percent>.png
+#       results longer than their field, 1 : 7 and 1 : 30 with 1 litre of
+#       petrol, at 100 and 200 % (a prefix of its own at 192 dots per inch,
+#       build-win64/wineprefix-192dpi)
+#   scripts/screenshot-win32.sh [--long-results] [build-win64]
+#       (--long-results: those alone)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+only_long=
+if [ "${1:-}" = --long-results ]; then
+    only_long=1
+    shift
+fi
 build=$(realpath "${1:-build-win64}")
 program=$build/src/app/paliwex.exe
 out=docs/screenshots/win32
-mkdir -p "$out"
+mkdir -p "$out" "$out/long-results"
 
 if [ -z "${PALIWEX_SCREENSHOT_SERVER:-}" ]; then
     # Debian ships no generated Polish locale; one made in the build
@@ -22,12 +32,15 @@ if [ -z "${PALIWEX_SCREENSHOT_SERVER:-}" ]; then
         localedef -i pl_PL -f UTF-8 "$build/locale/pl_PL.UTF-8"
     fi
     exec env -u LC_ALL -u LC_NUMERIC PALIWEX_SCREENSHOT_SERVER=1 LANG=pl_PL.UTF-8 \
-        LOCPATH="$build/locale" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+        LOCPATH="$build/locale" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" ${only_long:+--long-results} "$@"
 fi
 
 prefix=$build/wineprefix
+scaled_prefix=$build/wineprefix-192dpi
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null
+      for p in "$prefix" "$scaled_prefix"; do WINEPREFIX=$p wineserver -k 2>/dev/null; done
+      true' EXIT
 
 window_wait_seconds=20 # Wine starts slower
 . scripts/wait-for-window.sh
@@ -45,8 +58,9 @@ wait_gone() {
     return 1
 }
 
+# Starts the program in the prefix $1 (the build's unless given).
 start() {
-    scripts/wine-run.sh "$prefix" "$program" &
+    scripts/wine-run.sh "${1:-$prefix}" "$program" &
     pid=$!
     main=$(wait_for_window Paliwex)
     sleep 0.5
@@ -54,11 +68,50 @@ start() {
     sleep 0.3
 }
 
+# Types ratio $1, Tab, amount $2 and Enter.
+calculate() {
+    xdotool type --delay 40 "$1"
+    xdotool key Tab
+    xdotool type --delay 40 "$2"
+    xdotool key Return
+}
+
+# Ends the program with Alt+F4, as the user would.
+finish() {
+    local status=0
+    xdotool key alt+F4
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || { echo "screenshot: paliwex.exe ended with $status" >&2; exit 1; }
+}
+
+# The result of 1 : $2 with 1 litre of petrol, the program run in the
+# prefix $1, as $3.
+shoot_long() {
+    start "$1"
+    calculate "$2" 1
+    sleep 0.5
+    import -window "$main" "$3"
+    finish
+}
+
+# A prefix of its own, made on first use, whose screen has 192 dots per inch
+# (200 %); the build's prefix stays at 96.
+scripts/wine-run.sh "$scaled_prefix" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+    /t REG_DWORD /d 192 /f >/dev/null
+for ratio in 7 30; do
+    shoot_long "$prefix" "$ratio" "$out/long-results/result-1-$ratio-100.png"
+    shoot_long "$scaled_prefix" "$ratio" "$out/long-results/result-1-$ratio-200.png"
+done
+if [ -n "$only_long" ]; then
+    trap - EXIT
+    for p in "$prefix" "$scaled_prefix"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+    echo "screenshot: $out/long-results/"
+    exit 0
+fi
+
 start
-xdotool type --delay 40 50
-xdotool key Tab
-xdotool type --delay 40 5
-xdotool key Return
+calculate 50 5
 sleep 0.5
 import -window "$main" "$out/main-result.png"
 
@@ -87,9 +140,5 @@ import -window "$box" "$out/error.png"
 xdotool key Return
 wait_gone "$box"
 sleep 0.3
-xdotool key alt+F4
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || { echo "screenshot: paliwex.exe ended with $status" >&2; exit 1; }
-echo "screenshot: $out/{main-result,about,error,warning}.png"
+finish
+echo "screenshot: $out/{main-result,about,error,warning}.png $out/long-results/"

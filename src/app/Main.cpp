@@ -56,12 +56,20 @@ void TForm1::OProgramie1Click(vcl::TObject* /*Sender*/) {
     Form2->ShowModal();
 }
 
-void TForm1::EStosunekChange(vcl::TObject* /*Sender*/) {
+void TForm1::EStosunekChange(vcl::TObject* Sender) {
     BLicz->SetEnabled(!EStosunek->Text().empty() && !EKomponent->Text().empty());
     ShowButtonOrWarning(*this, TylkoCyfry(EStosunek->Text()));
+    ClearResult(Sender);
 }
 
-void TForm1::EKomponentChange(vcl::TObject* /*Sender*/) {
+void TForm1::EKomponentChange(vcl::TObject* Sender) {
     BLicz->SetEnabled(!EKomponent->Text().empty() && !EStosunek->Text().empty());
     ShowButtonOrWarning(*this, TylkoCyfry(EKomponent->Text()));
+    ClearResult(Sender);
+}
+
+void TForm1::ClearResult(vcl::TObject* /*Sender*/) {
+    // Not recalculated: an input half typed would raise a box at each key.
+    EWynik->SetText("");
+    LWynik->SetCaption("");
 }

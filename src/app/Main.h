@@ -48,6 +48,9 @@ public:
     void OProgramie1Click(vcl::TObject* Sender);
     void EStosunekChange(vcl::TObject* Sender);
     void EKomponentChange(vcl::TObject* Sender);
+    // Any input changed: a result on show was computed from other inputs, so
+    // it goes; the next "Oblicz" computes anew.
+    void ClearResult(vcl::TObject* Sender);
 };
 
 // True when the text is empty or holds only the characters "0" to "9".

@@ -15,6 +15,7 @@ std::string TEdit::Text() const {
 
 void TEdit::SetText(const std::string& text) {
     EditPeer().SetText(text);
+    EditPeer().ShowFromStart();
 }
 
 void TEdit::SetReadOnly(bool readOnly) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // A single-line edit. OnChange follows every change of its text, by the user
-// or by the program, but never while its form is being built. Entered from
+// or by the program, but never while its form is being built. A text the
+// program sets shows from its first character, the caret before it: a line
+// longer than the edit is read from its start, not from its tail. Entered from
 // the keyboard it selects its whole text; read-only it still takes the
 // focus and lets its text be selected and copied.
 

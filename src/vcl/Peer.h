@@ -58,7 +58,12 @@ public:
 class TEditPeer : public TControlPeer {
 public:
     virtual std::string Text() const = 0;
+    // Replaces the text; where the caret and the view go then is the
+    // platform's, and TEdit puts them at the start (ShowFromStart).
     virtual void SetText(std::string_view text) = 0;
+    // The caret before the first character, nothing selected, and the line
+    // scrolled so that the text shows from its first character.
+    virtual void ShowFromStart() = 0;
     virtual void SetReadOnly(bool readOnly) = 0;
     // Puts `text` in place of the selection, or at the caret, as typing does
     // (the user can undo it).

@@ -17,6 +17,15 @@ void TRadioButton::SetChecked(bool checked) {
     if (checked) {
         UncheckSiblings();
     }
+    if (!Loading()) {
+        Change();
+    }
+}
+
+void TRadioButton::Change() {
+    if (OnChange) {
+        OnChange(this);
+    }
 }
 
 void TRadioButton::Click() {
@@ -42,6 +51,7 @@ void TRadioButton::UncheckSiblings() {
 void TRadioButton::SetProperty(std::string_view name, const TValue& value) {
     static constexpr TProperty<TRadioButton> kProperties[] = {
         {"Checked", Write<&TRadioButton::SetChecked>},
+        {"OnChange", WriteEvent<&TRadioButton::OnChange>},
     };
     if (!WriteProperty(kProperties, *this, name, value)) {
         TWinControl::SetProperty(name, value);

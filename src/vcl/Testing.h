@@ -105,6 +105,17 @@ TColor ShownTextColor(const TControl& control);
 // The font its text is drawn in: family, pixel size and styles (Color unset).
 TFont ShownFont(const TControl& control);
 TCursor ShownCursor(const TControl& control);
+// What the control draws, as its screen shows it: its whole rectangle,
+// frame included, in device pixels, row by row from its top-left corner,
+// each 0x00RRGGBB.
+struct TShownImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<TColor> Pixels;
+
+    TColor At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
+};
+TShownImage ShownImage(const TControl& control);
 // An edit's selected text and its caret's position (in characters).
 std::string SelectedText(const TEdit& edit);
 int CursorPosition(const TEdit& edit);

@@ -340,6 +340,24 @@ class ScreenReader(unittest.TestCase):
                          [("label-for", "text", group)])
         self.assertEqual(relations(find(self.frame, "label", "1 :")), [])
 
+    def test_long_result_reads_from_its_first_character(self):
+        result = find(self.frame, "text", "Wynik")
+        field = extents(result)
+        for ratio, amount, expected in (("30", "1", "0,0333333333333333"),
+                                        ("7", "1", "0,142857142857143")):
+            self.keys("ctrl+a")
+            self.type(ratio)
+            self.keys("Tab", "ctrl+a")
+            self.type(amount)
+            self.keys("Return", "shift+Tab")
+            wait_for(lambda: text_of(result) == expected, f"the result {expected}")
+            self.assertEqual(Atspi.Text.get_caret_offset(result), 0, expected)
+            first = Atspi.Text.get_character_extents(result, 0, Atspi.CoordType.SCREEN)
+            self.assertGreater(first.width, 0, expected)
+            self.assertTrue(field.x <= first.x and first.x + first.width <= field.x + field.width,
+                            f"{expected}: its first character at {first.x}+{first.width}, "
+                            f"the field at {field.x}+{field.width}")
+
     def test_about_dialog_reads_its_texts_and_its_link_opens_the_address(self):
         self.keys("alt+o")
         dialog = wait_for(lambda: self.window("dialog", "O Programie..."), "the About dialog")

@@ -8,25 +8,7 @@ namespace {
 
 using namespace mixture_cases;
 
-class Calculation : public MainWindow, public testing::WithParamInterface<char> {
-protected:
-    void Choose(const Case& c) {
-        Click(c.known == Petrol ? form->RKBenzyna : form->RKOlej);
-        Click(c.in == Litres ? form->R1Litr : form->R1MLitr);
-        Click(c.out == Litres ? form->R2Litr : form->R2MLitr);
-    }
-
-    // The field holding non-digits first, so that the button shows.
-    void Fill(const std::string& ratio, const std::string& amount) {
-        if (TylkoCyfry(ratio)) {
-            Enter(form->EKomponent, amount);
-            Enter(form->EStosunek, ratio);
-        } else {
-            Enter(form->EStosunek, ratio);
-            Enter(form->EKomponent, amount);
-        }
-    }
-};
+class Calculation : public MainWindow, public testing::WithParamInterface<char> {};
 
 TEST_P(Calculation, ThroughTheWindow) {
     const char separator = GetParam();
@@ -43,6 +25,13 @@ TEST_P(Calculation, ThroughTheWindow) {
 
         Fill(WithSeparator(c.ratio, separator), WithSeparator(c.amount, separator));
         Choose(c);
+        // New inputs take the old result away.
+        EXPECT_EQ(form->EWynik->Text(), "") << context;
+        EXPECT_EQ(form->LWynik->Caption(), "") << context;
+        // Outputs on show (as the program writes them), for the failing
+        // calculation to leave alone.
+        form->EWynik->SetText("6");
+        form->LWynik->SetCaption("benzyny.");
         ASSERT_TRUE(form->BLicz->CanFocus()) << context;
         boxes.clear();
         vcl::testing::PressKey(vcl::TKey::Return);
@@ -69,12 +58,12 @@ TEST_P(Calculation, ThroughTheWindow) {
 INSTANTIATE_TEST_SUITE_P(BothSeparators, Calculation, testing::Values(',', '.'));
 
 TEST_F(MainWindow, EmptyFieldGetsItsOwnBoxAndChangesNothing) {
-    form->EWynik->SetText("0,1");
-    form->LWynik->SetCaption("oleju.");
     for (const auto& [ratio, amount] :
          {std::pair{"", "5"}, std::pair{"50", ""}, std::pair{"", ""}}) {
         form->EStosunek->SetText(ratio);
         form->EKomponent->SetText(amount);
+        form->EWynik->SetText("0,1");
+        form->LWynik->SetCaption("oleju.");
         boxes.clear();
         form->BLicz->Click();
         ASSERT_EQ(boxes.size(), 1u);

@@ -4,6 +4,7 @@
 // headless display; every message box is recorded and answered with OK. The
 // tests drive it through vcl::testing, as a user's keys and pointer do.
 
+#include "MixtureCases.h"
 #include "RecordBoxes.h"
 
 #include "app/Main.h"
@@ -45,6 +46,26 @@ protected:
     // A click near the left edge: on a radio button, its indicator.
     static void Click(vcl::TControl* control) {
         vcl::testing::Click(*control, vcl::TPoint{5, control->Height() / 2});
+    }
+
+    // The case's radio buttons clicked.
+    void Choose(const mixture_cases::Case& c) {
+        using namespace mixture_cases;
+        Click(c.known == Petrol ? form->RKBenzyna : form->RKOlej);
+        Click(c.in == Litres ? form->R1Litr : form->R1MLitr);
+        Click(c.out == Litres ? form->R2Litr : form->R2MLitr);
+    }
+
+    // Both fields entered, the one holding non-digits first, so that the
+    // button shows.
+    void Fill(const std::string& ratio, const std::string& amount) {
+        if (TylkoCyfry(ratio)) {
+            Enter(form->EKomponent, amount);
+            Enter(form->EStosunek, ratio);
+        } else {
+            Enter(form->EStosunek, ratio);
+            Enter(form->EKomponent, amount);
+        }
     }
 
     vcl::TWinControl* Focused() const { return form->ActiveControl(); }

@@ -6,6 +6,7 @@
 #include "vcl/Menus.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -357,15 +358,119 @@ TEST_F(MainWindow, ResultFieldTakesTheFocusAndCopiesButTakesNoEdits) {
     EXPECT_EQ(ClipboardText(), "0,1");
 }
 
-TEST_F(MainWindow, RadioChangesLeaveAShownResultAsItIs) {
+// Each way an input changes after a calculation; `before` sets up the inputs
+// the calculation is made from (a radio button to be checked unchecked).
+struct InputChange {
+    const char* what;
+    std::function<void(TForm1&)> before;
+    std::function<void(TForm1&)> change;
+};
+
+TEST_F(MainWindow, AnyInputChangeAfterACalculationTakesTheResultAwayAndCalculatesNothing) {
+    const vcl::TBounds emptyWord = ShownBounds(*form->LWynik);
+    const auto clickBefore = [](vcl::TRadioButton* TForm1::*radio) {
+        return [radio](TForm1& f) {
+            Click(f.*radio);
+        };
+    };
+    const InputChange changes[] = {
+        {"a digit typed at the end of EStosunek",
+         {},
+         [](TForm1& f) {
+             vcl::testing::Click(*f.EStosunek);
+             PressKey(TKey::End);
+             TypeText("0");
+         }},
+        {"Backspace in EKomponent",
+         {},
+         [](TForm1& f) {
+             vcl::testing::Click(*f.EKomponent);
+             PressKey(TKey::End);
+             PressKey(TKey::Backspace);
+         }},
+        {"a letter typed into EKomponent",
+         {},
+         [](TForm1& f) {
+             vcl::testing::Click(*f.EKomponent);
+             TypeText("x");
+         }},
+        {"the program's write to EStosunek",
+         {},
+         [](TForm1& f) {
+             f.EStosunek->SetText("40");
+         }},
+        {"a click on R1Litr", clickBefore(&TForm1::R1MLitr),
+         [](TForm1& f) {
+             Click(f.R1Litr);
+         }},
+        {"a click on R1MLitr",
+         {},
+         [](TForm1& f) {
+             Click(f.R1MLitr);
+         }},
+        {"a click on RKBenzyna", clickBefore(&TForm1::RKOlej),
+         [](TForm1& f) {
+             Click(f.RKBenzyna);
+         }},
+        {"a click on RKOlej",
+         {},
+         [](TForm1& f) {
+             Click(f.RKOlej);
+         }},
+        {"a click on R2Litr", clickBefore(&TForm1::R2MLitr),
+         [](TForm1& f) {
+             Click(f.R2Litr);
+         }},
+        {"a click on R2MLitr",
+         {},
+         [](TForm1& f) {
+             Click(f.R2MLitr);
+         }},
+        {"Down from R1Litr, checking R1MLitr", clickBefore(&TForm1::R1Litr),
+         [](TForm1& f) {
+             f.R1Litr->SetFocus();
+             PressKey(TKey::Down);
+         }},
+        {"Right from RKBenzyna, checking RKOlej", clickBefore(&TForm1::RKBenzyna),
+         [](TForm1& f) {
+             f.RKBenzyna->SetFocus();
+             PressKey(TKey::Right);
+         }},
+        {"the program checking R2MLitr", clickBefore(&TForm1::R2Litr),
+         [](TForm1& f) {
+             f.R2MLitr->SetChecked(true);
+         }},
+    };
+    for (const InputChange& c : changes) {
+        Enter(form->EStosunek, "50");
+        Enter(form->EKomponent, "50");
+        if (c.before) {
+            c.before(*form);
+        }
+        PressKey(TKey::Return);
+        ASSERT_FALSE(form->EWynik->Text().empty()) << c.what;
+        ASSERT_FALSE(form->LWynik->Caption().empty()) << c.what;
+        boxes.clear();
+        c.change(*form);
+        EXPECT_EQ(form->EWynik->Text(), "") << c.what;
+        EXPECT_EQ(form->LWynik->Caption(), "") << c.what;
+        EXPECT_EQ(ShownBounds(*form->LWynik), emptyWord) << c.what;
+        EXPECT_TRUE(boxes.empty()) << c.what;
+    }
+}
+
+TEST_F(MainWindow, AClickOnTheCheckedRadioButtonLeavesTheResult) {
     Enter(form->EStosunek, "50");
     Enter(form->EKomponent, "5");
+    Click(form->R2MLitr);
     PressKey(TKey::Return);
-    for (vcl::TRadioButton* radio : {form->R1MLitr, form->RKOlej, form->R2MLitr}) {
+    ASSERT_EQ(form->EWynik->Text(), "100");
+    for (vcl::TRadioButton* radio : {form->R1Litr, form->RKBenzyna, form->R2MLitr}) {
         Click(radio);
+        EXPECT_TRUE(radio->Checked()) << radio->Name();
+        EXPECT_EQ(form->EWynik->Text(), "100") << radio->Name();
+        EXPECT_EQ(form->LWynik->Caption(), "oleju.") << radio->Name();
     }
-    EXPECT_EQ(form->EWynik->Text(), "0,1");
-    EXPECT_EQ(form->LWynik->Caption(), "oleju.");
 }
 
 TEST_F(MainWindow, ResultWordWidensToTheRightKeepingItsLeftEdge) {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,7 @@ protected:
         std::string word;
         size_t boxes;
         int clicks;
+        std::vector<bool> radios; // each radio button's checked state
     };
 
     void SetUp() override {
@@ -237,7 +239,17 @@ protected:
                 form->EWynik->Text(),
                 form->LWynik->Caption(),
                 boxes.size(),
-                clicks};
+                clicks,
+                RadioStates()};
+    }
+
+    std::vector<bool> RadioStates() const {
+        std::vector<bool> states;
+        for (const vcl::TRadioButton* radio : {form->R1Litr, form->R1MLitr, form->RKBenzyna,
+                                               form->RKOlej, form->R2Litr, form->R2MLitr}) {
+            states.push_back(radio->Checked());
+        }
+        return states;
     }
 
     TCalculationInputs Inputs() const {
@@ -293,8 +305,12 @@ protected:
             if (pressExpected) {
                 ASSERT_EQ(boxes.back().Text, outcome.boxText);
             }
-            ASSERT_EQ(form->EWynik->Text(), before.result) << "EWynik changed without a result";
-            ASSERT_EQ(form->LWynik->Caption(), before.word) << "LWynik changed without a result";
+            // A changed input takes a shown result away; nothing else changes it.
+            const bool inputChanged = !changed.empty() || RadioStates() != before.radios;
+            ASSERT_EQ(form->EWynik->Text(), inputChanged ? "" : before.result)
+                << "EWynik after an action without a result, inputs changed: " << inputChanged;
+            ASSERT_EQ(form->LWynik->Caption(), inputChanged ? "" : before.word)
+                << "LWynik after an action without a result, inputs changed: " << inputChanged;
         }
         ASSERT_TRUE(vcl::testing::ShownEnabled(*form));
     }

@@ -6,6 +6,7 @@
 #include "rtl/Exception.h"
 #include "vcl/Menus.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -257,6 +258,55 @@ TEST(AccessKeys, FirstFreeDigitOrLetterOfEachCaption) {
         for (size_t i = 0; i < c.captions.size(); ++i) {
             EXPECT_EQ(vcl::WithAccessKey(c.captions[i], taken), c.marked[i]) << c.captions[i];
         }
+    }
+}
+
+// Each change of a radio button's checked state is told once, after the
+// group has settled, whatever made it; building the form, a click on the
+// checked button and a write of the state it has tell nothing.
+TEST_F(Forms, RadioButtonTellsEachChangeOfItsCheckedState) {
+    vcl::Application->CreateForm(radios);
+    EXPECT_EQ(radios->changes, std::vector<std::string>{}) << "while building";
+    ASSERT_TRUE(radios->Radio2->Checked() && !radios->Radio1->Checked());
+    radios->Show();
+    ASSERT_TRUE(ui::WaitForActive(*radios));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> changes;
+    };
+    const Step steps[] = {
+        {"a click on Radio1",
+         [this] {
+             ui::Click(*radios->Radio1, TPoint{5, 8});
+         },
+         {"Radio2 off", "Radio1 on"}},
+        {"a click on the checked Radio1",
+         [this] {
+             ui::Click(*radios->Radio1, TPoint{5, 8});
+         },
+         {}},
+        {"Down from Radio1",
+         [this] {
+             radios->Radio1->SetFocus();
+             ui::PressKey(TKey::Down);
+         },
+         {"Radio1 off", "Radio2 on"}},
+        {"Space on the checked Radio2", [] { ui::PressKey(TKey::Space); }, {}},
+        {"the program checking Radio1",
+         [this] { radios->Radio1->SetChecked(true); },
+         {"Radio2 off", "Radio1 on"}},
+        {"the program checking the checked Radio1",
+         [this] { radios->Radio1->SetChecked(true); },
+         {}},
+        {"the program unchecking Radio3",
+         [this] { radios->Radio3->SetChecked(false); },
+         {"Radio3 off"}},
+    };
+    for (const Step& step : steps) {
+        radios->changes.clear();
+        step.act();
+        EXPECT_EQ(radios->changes, step.changes) << step.what;
     }
 }
 

@@ -22,8 +22,8 @@ protected:
         });
     }
     void TearDown() override {
-        for (vcl::TForm* form :
-             {static_cast<vcl::TForm*>(test), static_cast<vcl::TForm*>(scaled)}) {
+        for (vcl::TForm* form : {static_cast<vcl::TForm*>(test), static_cast<vcl::TForm*>(scaled),
+                                 static_cast<vcl::TForm*>(radios)}) {
             if (form != nullptr) {
                 vcl::Application->FreeComponent(form);
             }
@@ -41,5 +41,6 @@ protected:
 
     TTestForm* test = nullptr;
     TScaledForm* scaled = nullptr;
+    TRadioForm* radios = nullptr;
     std::vector<vcl::TMessageBoxRequest> boxes;
 };

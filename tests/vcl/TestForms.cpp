@@ -41,12 +41,35 @@ vcl::TFormLayout ScaledFormLayout() {
     return Layout("Tahoma", 26);
 }
 
+vcl::TFormLayout RadioFormLayout() {
+    const vcl::TPropertyValue onChange{"OnChange", vcl::Handler<&TRadioForm::RadioChange>};
+    return {
+        .Form = {{"Caption", "Radio"},
+                 {"ClientWidth", 200},
+                 {"ClientHeight", 120},
+                 {"Font", vcl::TFont{"MS Sans Serif", 11, 0, vcl::clWindowText}}},
+        .Components =
+            {
+                VCL_DEF(TRadioForm, Box1, "", vcl::TBounds{8, 8, 185, 57}, {{"Caption", "Box"}}),
+                // Handlers set first: Radio2's check unchecks Radio1 while
+                // the form is built.
+                VCL_DEF(TRadioForm, Radio1, "Box1", vcl::TBounds{8, 16, 80, 17},
+                        {onChange, {"Caption", "One"}, {"Checked", true}}),
+                VCL_DEF(TRadioForm, Radio2, "Box1", vcl::TBounds{8, 34, 80, 17},
+                        {onChange, {"Caption", "Two"}, {"Checked", true}}),
+                VCL_DEF(TRadioForm, Radio3, "", vcl::TBounds{8, 80, 80, 17},
+                        {onChange, {"Caption", "Three"}, {"Checked", true}}),
+            },
+    };
+}
+
 } // namespace
 
 vcl::TProgramResources ProgramResources() {
     static constexpr vcl::TFormResource kForms[] = {
         {"TTestForm", &TestFormLayout},
         {"TScaledForm", &ScaledFormLayout},
+        {"TRadioForm", &RadioFormLayout},
     };
     return {kForms, {}};
 }

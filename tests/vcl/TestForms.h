@@ -9,6 +9,7 @@
 #include "vcl/Form.h"
 #include "vcl/GroupBox.h"
 #include "vcl/Label.h"
+#include "vcl/RadioButton.h"
 #include "vcl/Resources.h"
 
 #include <functional>
@@ -90,6 +91,25 @@ public:
 class TScaledForm : public TTestForm {
 public:
     using TTestForm::TTestForm;
+};
+
+// Two radio buttons on a group box and one on the form, each recording the
+// changes of its checked state: its name and "on" or "off".
+class TRadioForm : public vcl::TForm {
+public:
+    using TForm::TForm;
+
+    vcl::TGroupBox* Box1 = nullptr;
+    vcl::TRadioButton* Radio1 = nullptr;
+    vcl::TRadioButton* Radio2 = nullptr;
+    vcl::TRadioButton* Radio3 = nullptr;
+
+    void RadioChange(vcl::TObject* Sender) {
+        const auto* radio = static_cast<vcl::TRadioButton*>(Sender);
+        changes.push_back(radio->Name() + (radio->Checked() ? " on" : " off"));
+    }
+
+    std::vector<std::string> changes;
 };
 
 // The test programs' resources: the layouts of the forms above.

@@ -110,7 +110,10 @@ public:
     }
 
     std::string Text() const override { return qt::FromQt(Native().text()); }
+    // QLineEdit leaves the caret at the end of a text set, its line scrolled
+    // to the tail.
     void SetText(std::string_view text) override { Native().setText(qt::ToQt(text)); }
+    void ShowFromStart() override { Native().setCursorPosition(0); }
     void SetReadOnly(bool readOnly) override { Native().setReadOnly(readOnly); }
     void ReplaceSelection(std::string_view text) override {
         // Nothing put in place of nothing is no change (Qt would report one).

@@ -17,9 +17,11 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -342,6 +344,19 @@ TFont ShownFont(const TControl& control) {
 TCursor ShownCursor(const TControl& control) {
     return qt::WidgetOf(control)->cursor().shape() == Qt::PointingHandCursor ? TCursor::crHandPoint
                                                                              : TCursor::crDefault;
+}
+
+TShownImage ShownImage(const TControl& control) {
+    const QImage image =
+        qt::WidgetOf(control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TShownImage shown{image.width(), image.height(), {}};
+    shown.Pixels.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            shown.Pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+        }
+    }
+    return shown;
 }
 
 std::string SelectedText(const TEdit& edit) {

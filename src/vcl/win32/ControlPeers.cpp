@@ -46,6 +46,14 @@ public:
             ::SetWindowTextW(Handle(), win32::Wide(text).c_str());
         }
     }
+    // The edit shows a text set from its start already; a text set before the
+    // window exists is given to it as it is made, which shows it so too.
+    void ShowFromStart() override {
+        if (Handle() != nullptr) {
+            SendMessageW(Handle(), EM_SETSEL, 0, 0);
+            SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+        }
+    }
     void SetReadOnly(bool readOnly) override {
         readOnly_ = readOnly;
         if (Handle() != nullptr) {

@@ -5,6 +5,7 @@
 #include "MixtureSession.h"
 #include "RegistryOverride.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +60,7 @@ TEST(Calculation, TypedValuesAndEnterGiveTheResultAndItsWord) {
     }
 }
 
-TEST(Calculation, ChangingAUnitAfterwardsLeavesTheResultUntilOblicz) {
+TEST(Calculation, ChangingAUnitAfterwardsTakesTheResultAwayUntilOblicz) {
     const RegistryOverride separator = PolishDecimalSeparator();
     MixtureSession session;
     ASSERT_TRUE(session.Ready()) << session.Problem();
@@ -70,8 +71,11 @@ TEST(Calculation, ChangingAUnitAfterwardsLeavesTheResultUntilOblicz) {
     ASSERT_TRUE(WaitUntil([&] { return session.Text("EWynik") == "0,1"; }))
         << "EWynik: " << session.Text("EWynik");
     ASSERT_TRUE(session.Check("R2MLitr"));
-    EXPECT_EQ(session.Text("EWynik"), "0,1");
-    EXPECT_EQ(session.Text("LWynik"), "oleju.");
+    // No "0,1" beside "mililitrów": the result computed in litres goes.
+    EXPECT_TRUE(
+        WaitUntil([&] { return session.Text("EWynik").empty() && session.Text("LWynik").empty(); },
+                  std::chrono::minutes(2)))
+        << "EWynik: " << session.Text("EWynik") << ", LWynik: " << session.Text("LWynik");
     ClickAt(CentreOf(session.Control("BLicz")));
     EXPECT_TRUE(WaitUntil([&] { return session.Text("EWynik") == "100"; }))
         << "EWynik: " << session.Text("EWynik");
