@@ -40,7 +40,7 @@ for n in 64 128 256; do
     [ "${differing%% *}" -gt $((n * n / 20)) ] ||
         fail "$png is the 32 px art enlarged ($differing of $((n * n)) pixels differ)"
 done
-[ -z "$(grep -E '<(image|use)\b|shape-rendering="crispEdges"' "$icons/hicolor/scalable/apps/$id.svg")" ] ||
+! grep -qE '<(image|use)\b|shape-rendering="crispEdges"' "$icons/hicolor/scalable/apps/$id.svg" ||
     fail "the scalable icon is not vector art"
 
 # The design at its own size: navy, lavender glass, white highlights, yellow liquid.
