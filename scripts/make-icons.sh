@@ -53,8 +53,8 @@ bmp() { # output, convert arguments...
     shift
     "$convert" "$@" -alpha off -type TrueColor -compress none -define bmp:format=bmp3 "BMP3:$to"
 }
-render 164 "$tmp/side.png"
-bmp "$out/installer-side.bmp" -size 164x314 xc:'#000080' "$tmp/side.png" -geometry +0+40 -composite
+render 148 "$tmp/side.png"
+bmp "$out/installer-side.bmp" -size 164x314 xc:'#000080' "$tmp/side.png" -geometry +10+50 -composite
 render 57 "$tmp/header.png"
 bmp "$out/installer-header.bmp" -size 150x57 xc:'#000080' "$tmp/header.png" -geometry +93+0 -composite
 
