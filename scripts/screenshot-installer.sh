@@ -13,16 +13,8 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build-win64}")
 out=docs/screenshots/win32/installer
 
-if [ -z "${PALIWEX_SCREENSHOT_SERVER:-}" ]; then
-    # A Polish locale, as scripts/screenshot-win32.sh makes one, for the
-    # program the finish page starts.
-    if [ ! -d "$build/locale/pl_PL.UTF-8" ]; then
-        mkdir -p "$build/locale"
-        localedef -i pl_PL -f UTF-8 "$build/locale/pl_PL.UTF-8"
-    fi
-    exec env -u LC_ALL -u LC_NUMERIC PALIWEX_SCREENSHOT_SERVER=1 LANG=pl_PL.UTF-8 \
-        LOCPATH="$build/locale" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
+. scripts/polish-screen.sh
+rerun_on_polish_screen "$build" "$0" "$@"
 
 prefix=$build/wineprefix
 packages=$build/screenshot-packages
