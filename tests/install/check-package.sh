@@ -46,7 +46,7 @@ contents() { # out_dir, has_program
 
     # Depends: what the program links, as dpkg-shlibdeps found it, and what
     # it loads or starts at run time.
-    local depends wanted=(fonts-wine fonts-roboto-unhinted xdg-utils qt6-qpa-plugins)
+    local depends wanted=(fonts-wine fonts-roboto-unhinted xdg-utils qt6-qpa-plugins qt6-translations-l10n)
     depends=$(field "$deb" Depends)
     [ "$2" = 1 ] && wanted+=(libqt6widgets6 libqt6core6 libc6)
     local names
