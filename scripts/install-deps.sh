@@ -24,7 +24,7 @@ declare -A sets=(
     # librsvg: the icons are remade and compared), the version record's
     # compiler (llvm-rc).
     [tests]="+package libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-        xvfb xauth xdotool x11-apps imagemagick librsvg2-bin
+        xvfb xauth xdotool x11-apps x11-utils imagemagick librsvg2-bin
         dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
         desktop-file-utils appstream fakeroot llvm-14"
     [plain]="+tests"
