@@ -40,6 +40,25 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/paliwex RENAME copyright)
+    # The manual page and the package's changelog, compressed as Debian
+    # installs them: gzip -9, without the name and time that would make each
+    # build's bytes differ.
+    set(paliwex_compressed)
+    foreach(doc paliwex.1 debian/changelog)
+        get_filename_component(name ${doc} NAME)
+        set(gz ${PROJECT_BINARY_DIR}/resources/${name}.gz)
+        add_custom_command(OUTPUT ${gz}
+            COMMAND sh -c "gzip -9n -c \"$1\" >\"$2\"" sh ${PROJECT_SOURCE_DIR}/resources/${doc} ${gz}
+            DEPENDS ${PROJECT_SOURCE_DIR}/resources/${doc}
+            COMMENT "Compressing ${doc}" VERBATIM)
+        list(APPEND paliwex_compressed ${gz})
+    endforeach()
+    add_custom_target(paliwex_compressed_docs ALL DEPENDS ${paliwex_compressed})
+    install(FILES ${PROJECT_BINARY_DIR}/resources/paliwex.1.gz
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    # A native package's changelog (its version has no Debian revision).
+    install(FILES ${PROJECT_BINARY_DIR}/resources/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/paliwex)
     include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
 elseif(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)

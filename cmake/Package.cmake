@@ -21,9 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from dpkg-shlibdeps. What the program needs at run time
 # without linking it does not show there: the fonts its windows are laid out
-# in, the handler that opens the About dialog's link, Qt's platform plugins.
+# in, the handler that opens the About dialog's link, Qt's platform plugins
+# and its Polish translation (of its own dialogs' texts).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-roboto-unhinted, xdg-utils, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-roboto-unhinted, xdg-utils, qt6-qpa-plugins, qt6-translations-l10n")
 
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")

@@ -1,10 +1,13 @@
 # The Windows packages, made by `cpack` (or the `package` target) in the
 # Windows build (cmake/mingw-w64-x86_64.cmake):
 #   paliwex-<version>-win64.zip   paliwex.exe alone, at the top of the archive
-#   paliwex-<version>-win64.exe   an NSIS installer: the program in
-#                                 Program Files\Paliwex for all users, a
-#                                 Start-menu entry, an uninstaller; the PATH
-#                                 left alone
+#   paliwex-<version>-win64.exe   an NSIS installer in Polish: the program
+#                                 in Program Files\Paliwex for all users,
+#                                 the Start-menu entries "Paliwex" and
+#                                 "Odinstaluj Paliwex", an uninstaller; the
+#                                 PATH left alone. Its script is our own
+#                                 template (cmake/NSIS.template.in), which
+#                                 cpack finds on CPACK_MODULE_PATH.
 # The install tree is paliwex.exe alone (cmake/Install.cmake).
 set(CPACK_GENERATOR ZIP NSIS)
 # The values reach CPackConfig.cmake as written here (NSIS code has quotes).
@@ -29,20 +32,18 @@ set(CPACK_NSIS_DISPLAY_NAME Paliwex)
 # Program Files, not Program Files (x86) (CPack's default for win64, said
 # here as it is what the tests look for).
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# The Start-menu entry "Paliwex" (CPack puts an "Uninstall" one beside it),
-# with the program's own icon. Written out here: CPACK_PACKAGE_EXECUTABLES
-# would aim it at "$INSTDIR\<folder>\paliwex.exe", and the program has no
-# folder of its own inside the install folder.
-set(CPACK_NSIS_CREATE_ICONS_EXTRA
-    [[CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Paliwex.lnk" "$INSTDIR\paliwex.exe" "" "$INSTDIR\paliwex.exe" 0]])
-set(CPACK_NSIS_DELETE_ICONS_EXTRA [[Delete "$SMPROGRAMS\$MUI_TEMP\Paliwex.lnk"]])
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+# The program the shortcut starts, the finish page offers to run and the
+# uninstall entry shows the icon of.
 set(CPACK_NSIS_INSTALLED_ICON_NAME paliwex.exe)
 set(CPACK_NSIS_MUI_ICON ${PALIWEX_ICON_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${PALIWEX_ICON_ICO})
-set(CPACK_NSIS_MODIFY_PATH OFF)
+# The pictures of the first and last pages and of the others' header, drawn
+# from the program's icon (scripts/make-icons.sh).
+set(CPACK_PALIWEX_SIDE_BITMAP ${PROJECT_SOURCE_DIR}/resources/icons/installer-side.bmp)
+set(CPACK_PALIWEX_HEADER_BITMAP ${PROJECT_SOURCE_DIR}/resources/icons/installer-header.bmp)
 set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# A 64-bit installer (Debian's makensis has the amd64-unicode stubs; its
+# A 64-bit installer (the template's Target amd64-unicode: Debian's makensis has those stubs; its
 # default is a 32-bit one) for the 64-bit program: it runs wherever the
 # program runs, on a Wine without its 32-bit half too (Debian's wine64 alone,
 # as here), and writes to the registry's 64-bit view. It carries a version
@@ -55,11 +56,7 @@ foreach(part PATCH TWEAK)
         string(APPEND paliwex_installer_version .${PROJECT_VERSION_${part}})
     endif()
 endforeach()
-# The Start-menu folder would otherwise be named after the installer
-# ("Paliwex 1.0.0.6").
 string(JOIN "\n" CPACK_NSIS_DEFINES
-    "Target amd64-unicode"
-    "!define MUI_STARTMENUPAGE_DEFAULTFOLDER \"Paliwex\""
     "VIProductVersion ${paliwex_installer_version}"
     "VIFileVersion ${paliwex_installer_version}"
     "VIAddVersionKey ProductName \"Paliwex\""

@@ -1,29 +1,62 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running and testing Paliwex
-# needs. Does nothing when all are present; says what it installs.
+# Installs the Debian 12 packages a task needs, through sudo when not root.
+# Does nothing when all are present; says what it installs.
+#   scripts/install-deps.sh [SET...]   (no SET: every set)
+# The sets: run (build and run the Linux program: what `./dev run` needs),
+# package (the README's Install section: build the .deb), then one for each
+# stage of `./dev test` (plain, asan, release, win64, fuzz) and bench. A set lists what it adds to
+# the sets it names with "+".
 set -euo pipefail
 
-packages=(
-    # build
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    # tests, benchmarks, fuzzing
-    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-apps imagemagick
-    libx11-dev libfreetype-dev # the rendering tests read the fonts' strikes
-    # the screen reader's view: a session bus, the AT-SPI bus, its client
-    dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-    # desktop integration checks and the package
-    desktop-file-utils appstream dpkg-dev file fakeroot
-    llvm-14 # llvm-rc: the tests compile the Windows version record
-    # the Windows build: MinGW-w64 (GCC 12, posix threads), GoogleTest's
-    # sources to build with it, Wine to run its tests, NSIS for its installer
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
-    wine64 wine nsis
-    # run time: the fonts the window is designed in, the link opener
-    # (Roboto: what the window's bitmap face gives way to on a scaled screen)
-    fonts-wine fonts-roboto-unhinted xdg-utils
+declare -A sets=(
+    # Qt, CMake, a compiler, Ninja; at run time the fonts the window is
+    # designed in (Roboto: what its bitmap face gives way to on a scaled
+    # screen), Qt's own Polish texts, the link opener.
+    [run]="cmake ninja-build g++ pkg-config
+        qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
+        fonts-wine fonts-roboto-unhinted xdg-utils"
+    # The README's Install section: the run set and what cpack makes the
+    # .deb with (file and dpkg-shlibdeps find the libraries it links).
+    [package]="+run file dpkg-dev"
+    # The tests of the Linux build: GoogleTest, X servers and tools to drive
+    # and read windows, the screen reader's view (a session bus, the AT-SPI
+    # bus, its client), the desktop files' and icons' checkers (ImageMagick,
+    # librsvg: the icons are remade and compared), the version record's
+    # compiler (llvm-rc), FreeType (the rendering tests read the fonts' strikes).
+    [tests]="+package libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libfreetype-dev
+        xvfb xauth xdotool x11-apps x11-utils imagemagick librsvg2-bin
+        dbus-daemon dbus-bin at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+        desktop-file-utils appstream fakeroot llvm-14"
+    [plain]="+tests"
+    [asan]="+tests"
+    # Its package checked as Debian checks one.
+    [release]="+tests lintian"
+    # The Windows build: MinGW-w64 (GCC 12, posix threads), GoogleTest's
+    # sources to build with it, Wine and an X server to run its tests (file
+    # tells what the packages hold), NSIS for its installer.
+    [win64]="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+        python3 wine64 wine nsis xvfb xauth file fonts-wine"
+    [fuzz]="+tests clang libclang-rt-14-dev"
+    [bench]="+tests +win64"
 )
+
+# The packages of a set and of the sets it names, once each.
+expand() { # set
+    [ -n "${sets[$1]+x}" ] || {
+        echo "install-deps: no set '$1' (sets: ${!sets[*]})" >&2
+        exit 2
+    }
+    local word
+    for word in ${sets[$1]}; do
+        case "$word" in
+        +*) expand "${word#+}" ;;
+        *) echo "$word" ;;
+        esac
+    done
+}
+
+[ $# -gt 0 ] || set -- "${!sets[@]}"
+mapfile -t packages < <(for s in "$@"; do expand "$s"; done | sort -u)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Turns the icon's pixel tables (resources/icons/paliwex-32.xpm, -16.xpm) into
-# everything desktops and Windows look for:
-#   hicolor/<N>x<N>/apps/io.github.paliwex.Paliwex.png  N = 16 32 48 64 128 256
-#   hicolor/scalable/apps/io.github.paliwex.Paliwex.svg  one rect per pixel run
+# Turns the icon's art into everything desktops and Windows look for. The
+# small sizes are pixel tables drawn for their size (resources/icons/
+# paliwex-32.xpm, -16.xpm); the larger ones are drawn from the vector art
+# (resources/icons/paliwex.svg), which is also the scalable icon:
+#   hicolor/<N>x<N>/apps/io.github.paliwex.Paliwex.png  N = 16 32 (tables),
+#                                                       48 64 128 256 (vector)
+#   hicolor/scalable/apps/io.github.paliwex.Paliwex.svg  the vector art
 #   paliwex.ico                                          one 32 x 32 image, 24 bit
+#   installer-side.bmp, installer-header.bmp             the Windows installer's
+#                                                       pictures (164 x 314, 150 x 57)
 # The results are committed, so building needs no converter; run this after
-# editing a table.  Needs ImageMagick's convert.
+# editing the art.  Needs ImageMagick's convert and librsvg's rsvg-convert.
 #   scripts/make-icons.sh [OUT_DIR]   (default: resources/icons)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../resources/icons" && pwd)
 out=${1:-$src}
 id=io.github.paliwex.Paliwex
 convert=${CONVERT:-/usr/bin/convert}
+rsvg=${RSVG_CONVERT:-/usr/bin/rsvg-convert}
+svg=$src/paliwex.svg
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# The vector art at N x N pixels, as a PNG with alpha (the art is opaque).
+render() { # size, output
+    "$rsvg" -w "$1" -h "$1" "$svg" -o "$2"
+}
 
 # 24-bit RGB, no alpha channel, no time stamps: the same table gives the same bytes.
 png() { # input, output, resize arguments...
@@ -24,39 +38,30 @@ png() { # input, output, resize arguments...
 
 png "$src/paliwex-16.xpm" "$out/hicolor/16x16/apps/$id.png"
 png "$src/paliwex-32.xpm" "$out/hicolor/32x32/apps/$id.png"
-# 1.5 times: averaging keeps the strokes even where repeating pixels could not.
-png "$src/paliwex-32.xpm" "$out/hicolor/48x48/apps/$id.png" -filter box -resize 48x48
-for n in 64 128 256; do
-    png "$src/paliwex-32.xpm" "$out/hicolor/${n}x${n}/apps/$id.png" -filter point -resize "${n}x${n}"
+for n in 48 64 128 256; do
+    render "$n" "$tmp/$n.png"
+    png "$tmp/$n.png" "$out/hicolor/${n}x${n}/apps/$id.png"
 done
-
-# Scalable: the 32 x 32 table as rectangles, runs of one colour in a row merged.
 mkdir -p "$out/hicolor/scalable/apps"
-awk '
-    { while (match($0, /"[^"]*"/)) { s[++n] = substr($0, RSTART + 1, RLENGTH - 2); $0 = substr($0, RSTART + RLENGTH) } }
-    END {
-        split(s[1], h, " "); w = h[1]; ht = h[2]; nc = h[3]
-        for (i = 2; i <= nc + 1; i++) { split(s[i], c, " "); colour[substr(s[i], 1, 1)] = c[3] }
-        bg = substr(s[nc + 2], 1, 1)
-        printf "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" shape-rendering=\"crispEdges\">\n", w, ht, w, ht
-        printf "<rect width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", w, ht, colour[bg]
-        for (y = 0; y < ht; y++) {
-            row = s[nc + 2 + y]
-            for (x = 0; x < w; x = e) {
-                p = substr(row, x + 1, 1)
-                for (e = x + 1; e < w && substr(row, e + 1, 1) == p; e++) {}
-                if (p != bg) printf "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"%s\"/>\n", x, y, e - x, colour[p]
-            }
-        }
-        print "</svg>"
-    }' "$src/paliwex-32.xpm" >"$out/hicolor/scalable/apps/$id.svg"
+cp "$svg" "$out/hicolor/scalable/apps/$id.svg"
+
+# The installer's pictures, on the icon's navy: the tall one on its first and
+# last pages, the tube large in its upper half; the header with the tube at
+# its right.
+bmp() { # output, convert arguments...
+    local to=$1
+    shift
+    "$convert" "$@" -alpha off -type TrueColor -compress none -define bmp:format=bmp3 "BMP3:$to"
+}
+render 148 "$tmp/side.png"
+bmp "$out/installer-side.bmp" -size 164x314 xc:'#000080' "$tmp/side.png" -geometry +10+50 -composite
+render 57 "$tmp/header.png"
+bmp "$out/installer-header.bmp" -size 150x57 xc:'#000080' "$tmp/header.png" -geometry +93+0 -composite
 
 # Windows icon: one 32 x 32 image in 24-bit colour with an empty transparency
 # mask. convert writes 32-bit icons only, so the file is put together from a
 # 24-bit bitmap: the directory, then the bitmap without its file header, its
 # height doubled to count the mask, then the mask (32 rows of 4 zero bytes).
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 "$convert" "$src/paliwex-32.xpm" -alpha off -type TrueColor -compress none "BMP3:$tmp/icon.bmp"
 if [ "$(stat -c %s "$tmp/icon.bmp")" -ne $((14 + 40 + 32 * 32 * 3)) ]; then
     echo "make-icons: convert did not write a plain 24-bit bitmap" >&2

@@ -24,16 +24,8 @@ program=$build/src/app/paliwex.exe
 out=docs/screenshots/win32
 mkdir -p "$out" "$out/long-results"
 
-if [ -z "${PALIWEX_SCREENSHOT_SERVER:-}" ]; then
-    # Debian ships no generated Polish locale; one made in the build
-    # directory (LOCPATH) gives Wine its Polish code page and separator.
-    if [ ! -d "$build/locale/pl_PL.UTF-8" ]; then
-        mkdir -p "$build/locale"
-        localedef -i pl_PL -f UTF-8 "$build/locale/pl_PL.UTF-8"
-    fi
-    exec env -u LC_ALL -u LC_NUMERIC PALIWEX_SCREENSHOT_SERVER=1 LANG=pl_PL.UTF-8 \
-        LOCPATH="$build/locale" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" ${only_long:+--long-results} "$@"
-fi
+. scripts/polish-screen.sh
+rerun_on_polish_screen "$build" "$0" ${only_long:+--long-results} "$@"
 
 prefix=$build/wineprefix
 scaled_prefix=$build/wineprefix-192dpi

@@ -16,7 +16,7 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$log"' EXIT
-read -r -t 10 -u "$display_fd" number || { echo "Xvfb did not start:" >&2; cat "$log" >&2; exit 1; }
+read -r -t 120 -u "$display_fd" number || { echo "Xvfb did not start:" >&2; cat "$log" >&2; exit 1; }
 exec {display_fd}<&-
 export DISPLAY=":$number"
 

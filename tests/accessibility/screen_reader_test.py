@@ -19,6 +19,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 PROGRAM = None  # set from the command line
+# Long enough for a program starved of the processor on a loaded machine:
+# each wait ends as soon as what it waits for happens.
+WAIT_LIMIT = 240.0
 
 
 def pump(seconds=0.0):
@@ -33,15 +36,18 @@ def pump(seconds=0.0):
         time.sleep(0.01)
 
 
-def wait_for(condition, what, timeout=10.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
+def wait_for(condition, what, timeout=WAIT_LIMIT, seen=None):
+    """Polls `condition` between the bus's messages; on timeout fails with
+    what `seen()` (if given) says was there instead."""
+    start = time.monotonic()
+    while time.monotonic() < start + timeout:
         pump()
         value = condition()
         if value:
             return value
         time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
+    saw = f"; saw {seen()}" if seen else ""
+    raise AssertionError(f"timed out after {time.monotonic() - start:.0f} s waiting for {what}{saw}")
 
 
 def role(node):
@@ -177,10 +183,13 @@ class ScreenReader(unittest.TestCase):
                    PATH=self.scratch.name + os.pathsep + os.environ["PATH"])
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.addCleanup(self.stop)
-        self.app = wait_for(self.application, "the program on the AT-SPI bus", timeout=30)
+        self.app = wait_for(self.application, "the program on the AT-SPI bus",
+                            seen=self.applications_on_bus)
         self.app.set_cache_mask(Atspi.Cache.NONE)
-        self.frame = wait_for(lambda: self.window("frame", "Paliwex"), "the main window")
-        self.x_window = wait_for(lambda: self.x_window_titled("Paliwex"), "the X window")
+        self.frame = wait_for(lambda: self.window("frame", "Paliwex"), "the main window",
+                              seen=lambda: "the tree:\n" + describe(self.app))
+        self.x_window = wait_for(lambda: self.x_window_titled("Paliwex"), "the X window",
+                                 seen=lambda: "no visible X window of the program titled Paliwex")
 
     def stop(self):
         if self.process.poll() is None:
@@ -200,6 +209,12 @@ class ScreenReader(unittest.TestCase):
             if app is not None and app.get_process_id() == self.process.pid:
                 return app
         return None
+
+    def applications_on_bus(self):
+        desktop = Atspi.get_desktop(0)
+        apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+        return "applications " + repr([(a.get_name(), a.get_process_id()) for a in apps if a]) \
+            + f" (the program's process {self.process.pid}, running)"
 
     def window(self, role_name, name):
         for i in range(self.app.get_child_count()):

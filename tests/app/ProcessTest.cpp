@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <spawn.h>
@@ -30,6 +31,10 @@ extern char** environ;
 namespace {
 
 using namespace std::chrono_literals;
+
+// How long a wait for the program may take: minutes, for a program starved of
+// the processor on a loaded machine; each wait ends when its event comes.
+constexpr auto kWaitLimit = 4min;
 
 // The environment variable that picks the toolkit backend's display platform,
 // and its value for X11: the backend's own names, given by the build.
@@ -79,7 +84,7 @@ struct Process {
     int outputPipe = -1; // its standard output, when captured
 
     // Exit code, or nullopt when it has not ended in time (then it is killed).
-    std::optional<int> Wait(std::chrono::milliseconds timeout = 10s) {
+    std::optional<int> Wait(std::chrono::milliseconds timeout = kWaitLimit) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         int status = 0;
         while (std::chrono::steady_clock::now() < end) {
@@ -204,10 +209,14 @@ protected:
         return title;
     }
 
-    // The viewable top-level window with this title, waiting for it.
-    static Window WaitForWindow(const std::string& title, std::chrono::milliseconds timeout = 10s) {
+    // The viewable top-level window with this title, waiting for it; when
+    // none came, says which titles there were.
+    static Window WaitForWindow(const std::string& title,
+                                std::chrono::milliseconds timeout = kWaitLimit) {
         const auto end = std::chrono::steady_clock::now() + timeout;
+        std::string seen;
         while (std::chrono::steady_clock::now() < end) {
+            seen.clear();
             Window root = 0;
             Window parent = 0;
             Window* children = nullptr;
@@ -217,8 +226,10 @@ protected:
             for (unsigned i = 0; i < count && found == 0; ++i) {
                 XWindowAttributes attributes;
                 if (XGetWindowAttributes(x_, children[i], &attributes) != 0 &&
-                    attributes.map_state == IsViewable && Title(children[i]) == title) {
-                    found = children[i];
+                    attributes.map_state == IsViewable) {
+                    const std::string shown = Title(children[i]);
+                    found = shown == title ? children[i] : 0;
+                    seen += " \"" + shown + "\"";
                 }
             }
             if (children != nullptr) {
@@ -229,6 +240,8 @@ protected:
             }
             std::this_thread::sleep_for(50ms);
         }
+        std::cerr << "no window titled \"" << title << "\" within " << timeout.count()
+                  << " ms; viewable windows:" << (seen.empty() ? " none" : seen) << "\n";
         return 0;
     }
 

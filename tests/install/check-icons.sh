@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The committed icons are what scripts/make-icons.sh makes of the pixel
-# tables today, and have the form desktops and Windows expect: every size
-# square, 24-bit colour with no alpha, the navy ground in the corners and the
-# tube's colours present.
+# The committed icons are what scripts/make-icons.sh makes of the art today,
+# and have the form desktops and Windows expect: every size square, 24-bit
+# colour with no alpha, the navy ground in the corners, the large sizes drawn
+# at their size, and the tube's colours present.
 #   check-icons.sh SOURCE_DIR
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -30,6 +30,18 @@ for n in 16 32 48 64 128 256; do
         [ "$colour" = "$navy" ] || fail "$png: corner $corner is $colour, not navy"
     done
 done
+
+# The large sizes are drawn at their size, not the 32 px table's pixels
+# repeated: that blocky picture differs from each in most of its pixels.
+for n in 64 128 256; do
+    png=$icons/hicolor/${n}x${n}/apps/$id.png
+    /usr/bin/convert "$icons/hicolor/32x32/apps/$id.png" -filter point -resize "${n}x${n}" "$tmp/blocky.png"
+    differing=$(/usr/bin/compare -metric AE -fuzz 2% "$png" "$tmp/blocky.png" null: 2>&1 || true)
+    [ "${differing%% *}" -gt $((n * n / 20)) ] ||
+        fail "$png is the 32 px art enlarged ($differing of $((n * n)) pixels differ)"
+done
+! grep -qE '<(image|use)\b|shape-rendering="crispEdges"' "$icons/hicolor/scalable/apps/$id.svg" ||
+    fail "the scalable icon is not vector art"
 
 # The design at its own size: navy, lavender glass, white highlights, yellow liquid.
 colours=$(/usr/bin/convert "$icons/hicolor/32x32/apps/$id.png" -unique-colors -depth 8 txt:-)

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The Debian package, in three steps that run as separate tests:
+# The Debian package, in steps that run as separate tests:
 #   check-package.sh build    BUILD_DIR OUT_DIR   cpack -G DEB into OUT_DIR
 #   check-package.sh contents OUT_DIR HAS_PROGRAM  its control data and files
 #   check-package.sh run      OUT_DIR              its program starts from a
-#                                                  `dpkg -x` root and keeps its
-#                                                  window up until asked to end
+#                                                  `dpkg -x` root, shows its
+#                                                  window, of the class its
+#                                                  desktop entry names, and
+#                                                  ends cleanly when asked
+#   check-package.sh lint     OUT_DIR              lintian's verdict, and
+#                                                  its manual page read by man
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
@@ -42,7 +46,7 @@ contents() { # out_dir, has_program
 
     # Depends: what the program links, as dpkg-shlibdeps found it, and what
     # it loads or starts at run time.
-    local depends wanted=(fonts-wine fonts-roboto-unhinted xdg-utils qt6-qpa-plugins)
+    local depends wanted=(fonts-wine fonts-roboto-unhinted xdg-utils qt6-qpa-plugins qt6-translations-l10n)
     depends=$(field "$deb" Depends)
     [ "$2" = 1 ] && wanted+=(libqt6widgets6 libqt6core6 libc6)
     local names
@@ -67,22 +71,51 @@ run() { # out_dir
     validate_tree "$root/usr"
     [ -x "$root/usr/bin/paliwex" ] || fail "no executable usr/bin/paliwex in the package"
 
-    QT_QPA_PLATFORM=offscreen "$root/usr/bin/paliwex" >"$1/run.log" 2>&1 &
+    start_xvfb "$1/xvfb.log"
+    QT_QPA_PLATFORM=xcb "$root/usr/bin/paliwex" >"$1/run.log" 2>&1 &
     pid=$!
-    sleep 2
-    kill -0 "$pid" 2>/dev/null || {
-        wait "$pid" && status=0 || status=$?
-        fail "paliwex ended within 2 s with status $status: $(cat "$1/run.log")"
-    }
+    local window
+    window=$(wait_for_window "$pid" Paliwex "$1/run.log") || exit 1
+
+    # The desktop ties a window to its launcher by the window's class.
+    local class wanted
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\([^"]*\)", "\([^"]*\)"$/\2/p')
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
+    [ -n "$wanted" ] || fail "the desktop entry has no StartupWMClass"
+    [ "$class" = "$wanted" ] ||
+        fail "the window's class is '$class', the desktop entry's StartupWMClass '$wanted'"
+
     kill -TERM "$pid"
     wait "$pid" && status=0 || status=$?
     [ "$status" = 0 ] || fail "paliwex answered SIGTERM with status $status: $(cat "$1/run.log")"
-    echo "the packaged paliwex ran and ended cleanly"
+    echo "the packaged paliwex showed its window of class $class and ended cleanly"
 }
 
+# Man and lintian read the package as a user and Debian do.
+lint() { # out_dir
+    local deb out root=$1/root-lint
+    deb=$(deb_in "$1")
+    out=$(lintian --tag-display-limit 0 --fail-on error,warning "$deb" 2>&1) ||
+        fail "lintian rejects $(basename "$deb"):
+$out"
+    # Its tags, one a line ("E: paliwex: ..."); it also says it runs as root.
+    ! grep -E '^[EW]: ' <<<"$out" || fail "lintian reports errors or warnings on $(basename "$deb")"
+    rm -rf "$root"
+    dpkg -x "$deb" "$root"
+    local page=$root/usr/share/man/man1/paliwex.1.gz warnings text
+    warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot read paliwex.1.gz"
+    [ -z "$warnings" ] || fail "man warns on paliwex(1): $warnings"
+    # Wide lines, joined: no phrase broken across two.
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=250 man -l "$page" 2>/dev/null | tr -s ' \n' '  ')
+    for words in "paliwex - two-stroke fuel mixture calculator" "--help" "--version" \
+        "Używaj tylko cyfr!" "half a litre is 500" "/usr/bin/paliwex"; do
+        grep -qF -- "$words" <<<"$text" || fail "paliwex(1) does not say \"$words\""
+    done
+    echo "lintian reports no error and no warning; paliwex(1) reads"
+}
 mode=$1
 shift
 case "$mode" in
-build | contents | run) "$mode" "$@" ;;
+build | contents | run | lint) "$mode" "$@" ;;
 *) fail "unknown step $mode" ;;
 esac

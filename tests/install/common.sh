@@ -19,6 +19,8 @@ expected_files() { # has_program
         done
         echo share/icons/hicolor/scalable/apps/$id.svg
         echo share/doc/paliwex/copyright
+        echo share/doc/paliwex/changelog.gz
+        echo share/man/man1/paliwex.1.gz
     } | sort
 }
 
@@ -41,4 +43,31 @@ validate_tree() { # dir
     # The homepage is the maker's plain-http address on purpose.
     appstreamcli validate-tree --no-net --strict --override=url-not-secure=pedantic "$1" ||
         fail "appstreamcli validate-tree rejects $1"
+}
+
+# A private X server for this script's programs: sets DISPLAY, ends with it.
+start_xvfb() { # log
+    local number display_fd
+    exec {display_fd}<> <(:)
+    Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$1" 2>&1 &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+    read -r -t 240 -u "$display_fd" number || fail "Xvfb did not start: $(cat "$1")"
+    exec {display_fd}<&-
+    export DISPLAY=":$number"
+}
+
+# Prints the id of the visible window titled exactly TITLE of process PID,
+# once it is there. Minutes at most, for a program starved of the processor;
+# fails at once when the program ends, saying what it printed.
+wait_for_window() { # pid, title, program_log
+    local found deadline=$((SECONDS + 240))
+    while [ $SECONDS -lt $deadline ]; do
+        found=$(xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        kill -0 "$1" 2>/dev/null ||
+            fail "the program ended before showing a window titled $2: $(cat "$3")"
+        sleep 0.1
+    done
+    fail "no window titled $2 within 240 s; the visible windows: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done | tr '\n' ';')"
 }

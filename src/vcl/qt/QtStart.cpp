@@ -49,6 +49,9 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv, std::span<const TX
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     LoadQtTranslation(*application);
+    // Ties the windows to the installed desktop entry, so that a dock shows
+    // the running program on its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.paliwex.Paliwex"));
     SetApplicationIcon(icon);
     return application;
 }

@@ -29,6 +29,10 @@
 
 namespace {
 
+// How long a wait for the program may take: minutes, as a start under a busy
+// Wine has taken over 20 s; each wait ends as soon as its event comes.
+constexpr DWORD kWaitLimitMs = 240000;
+
 std::string utf8(const std::wstring& text) {
     if (text.empty()) {
         return {};
@@ -311,15 +315,14 @@ int runAndClose(const std::wstring& target, const std::wstring& title) {
         return fail(why);
     };
 
-    const DWORD idle = WaitForInputIdle(process.hProcess, 60000);
+    const DWORD idle = WaitForInputIdle(process.hProcess, kWaitLimitMs);
     if (idle != 0) {
-        return stop(program + L" did not become idle for input within 20 s (" +
-                    std::to_wstring(idle) + L")");
+        return stop(program + L" did not become idle for input within " +
+                    std::to_wstring(kWaitLimitMs / 1000) + L" s (" + std::to_wstring(idle) + L")");
     }
     // Idle once its first message loop waits; the window may come a moment later.
     WindowSearch search{process.dwProcessId, &title, nullptr, {}};
-    // A start under a busy Wine has taken over 20 s.
-    const ULONGLONG deadline = GetTickCount64() + 60000;
+    const ULONGLONG deadline = GetTickCount64() + kWaitLimitMs;
     for (;;) {
         search.found = nullptr;
         search.seen.clear();
@@ -342,8 +345,9 @@ int runAndClose(const std::wstring& target, const std::wstring& title) {
     if (!PostMessageW(search.found, WM_CLOSE, 0, 0)) {
         return stop(L"cannot post WM_CLOSE" + lastError());
     }
-    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
-        return stop(program + L" is still running 10 s after WM_CLOSE");
+    if (WaitForSingleObject(process.hProcess, kWaitLimitMs) != WAIT_OBJECT_0) {
+        return stop(program + L" is still running " + std::to_wstring(kWaitLimitMs / 1000) +
+                    L" s after WM_CLOSE");
     }
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);

@@ -7,7 +7,7 @@
 #                                             the build's Wine prefix
 #   check-windows-package.sh installed_files  the install folder, the
 #                                             uninstall entry, the PATH
-#   check-windows-package.sh shortcut         the all-users Start-menu entry
+#   check-windows-package.sh shortcut         the all-users Start-menu entries
 #   check-windows-package.sh program_runs     the program, started as the
 #                                             Start-menu entry starts it,
 #                                             shows its window and ends with
@@ -139,17 +139,34 @@ $listed"
     cmp -s "$folder/paliwex.exe" "$unzipped/paliwex.exe" ||
         fail "the installed paliwex.exe is not the zip's"
 
-    # Windows' list of installed programs.
+    # Windows' list of installed programs, each value with the type Windows
+    # reads it as: reg prints "NAME TYPE VALUE", a DWORD in hexadecimal.
     local entry
     entry=$(reg_query "$uninstall_key") || fail "no uninstall entry $uninstall_key"
-    value() { # name
-        sed -n "s/^ *$1 *REG_SZ *//p" <<<"$entry"
+    typed() { # name
+        sed -n "s/^ *$1 \{1,\}\(REG_[A-Z_]*\) *\(.*\)$/\1 \2/p" <<<"$entry"
     }
-    [ "$(value DisplayName)" = Paliwex ] || fail "DisplayName: $(value DisplayName)"
-    [ "$(value DisplayVersion)" = "$PALIWEX_VERSION" ] || fail "DisplayVersion: $(value DisplayVersion)"
-    [ "$(value UninstallString)" = "\"$win_folder\\Uninstall.exe\"" ] ||
-        fail "UninstallString: $(value UninstallString)"
-    [ "$(value DisplayIcon)" = "$win_folder\\paliwex.exe" ] || fail "DisplayIcon: $(value DisplayIcon)"
+    local name want
+    while IFS='|' read -r name want; do
+        [ "$(typed "$name")" = "$want" ] || fail "uninstall entry $name: '$(typed "$name")', not '$want'; the entry:
+$entry"
+    done <<EOF
+DisplayName|REG_SZ Paliwex
+DisplayVersion|REG_SZ $PALIWEX_VERSION
+Publisher|REG_SZ Paliwex
+DisplayIcon|REG_SZ $win_folder\paliwex.exe
+UninstallString|REG_SZ "$win_folder\Uninstall.exe"
+NoModify|REG_DWORD 0x1
+NoRepair|REG_DWORD 0x1
+EOF
+    # The size in KiB of what was installed, as Windows lists it.
+    local size kib
+    size=$(typed EstimatedSize)
+    [ "${size%% *}" = REG_DWORD ] || fail "uninstall entry EstimatedSize: '$size', not a DWORD"
+    kib=$(($(cat "$folder/paliwex.exe" "$folder/Uninstall.exe" | wc -c) / 1024))
+    local listed_kib=$((${size#* }))
+    [ "$listed_kib" -ge $((kib - 2)) ] && [ "$listed_kib" -le $((kib + 2)) ] ||
+        fail "uninstall entry EstimatedSize: $listed_kib KiB, where the files take $kib KiB"
 
     # The PATH left alone, the machine's and the user's.
     local key path
@@ -165,11 +182,13 @@ $listed"
 shortcut() {
     local listed
     listed=$(listing "$menu") || fail "no Start-menu folder $win_menu"
-    [ "$listed" = $'Paliwex.lnk\nUninstall.lnk' ] ||
-        fail "the Start-menu folder holds, instead of Paliwex.lnk and Uninstall.lnk:
+    [ "$listed" = $'Odinstaluj Paliwex.lnk\nPaliwex.lnk' ] ||
+        fail "the Start-menu folder holds, instead of Paliwex.lnk and Odinstaluj Paliwex.lnk:
 $listed"
     wine_run "$PALIWEX_PROBE" shortcut "$win_menu\\Paliwex.lnk" "$win_folder\\paliwex.exe" \
         "$(windows_path "$PALIWEX_ICO")" || fail "the Start-menu entry Paliwex"
+    wine_run "$PALIWEX_PROBE" shortcut "$win_menu\\Odinstaluj Paliwex.lnk" "$win_folder\\Uninstall.exe" \
+        "$(windows_path "$PALIWEX_ICO")" || fail "the Start-menu entry Odinstaluj Paliwex"
 }
 
 program_runs() {

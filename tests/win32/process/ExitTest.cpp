@@ -44,7 +44,7 @@ TEST_P(ExitTest, EndsWithExitCode0) {
     HWND main = program.MainWindow();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(GetParam().end(program, main)) << "could not " << GetParam().name;
-    EXPECT_EQ(program.WaitForExit(10s), std::optional<DWORD>(0));
+    EXPECT_EQ(program.WaitForExit(kWaitLimit), std::optional<DWORD>(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, ExitTest,

@@ -29,7 +29,7 @@ TEST(FormLayout, MixtureWindowStartsAsDesignedWithTheFocusInTheRatio) {
     ASSERT_TRUE(probe.Ready()) << probe.Problem();
     const std::vector<HWND> controls = ExpectFormAsDesigned(main, MixtureWindow(), probe);
     const HWND ratio = controls[RowOf(MixtureWindow(), "EStosunek")];
-    EXPECT_TRUE(WaitUntil([&] { return program.Focused() == ratio; }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return program.Focused() == ratio; }))
         << "focus on " << Utf8(ClassOf(program.Focused()));
 }
 
@@ -46,7 +46,7 @@ TEST(FormLayout, AboutDialogOpensWithAltOAsDesignedAndEnterClosesIt) {
     const std::vector<HWND> controls = ExpectFormAsDesigned(about, AboutDialog(), probe);
 
     const HWND ok = controls[RowOf(AboutDialog(), "Button1")];
-    EXPECT_TRUE(WaitUntil([&] { return program.Focused() == ok; }, 5s)) << "focus on OK";
+    EXPECT_TRUE(WaitUntil([&] { return program.Focused() == ok; })) << "focus on OK";
     EXPECT_FALSE(IsWindowEnabled(main)) << "the main window takes input while the dialog is open";
     EXPECT_EQ(GetWindow(about, GW_OWNER), main) << "the dialog is not the main window's own";
 

@@ -29,7 +29,7 @@ constexpr ModifierKey kModifierKeys[] = {{kShift, VK_SHIFT}, {kCtrl, VK_CONTROL}
 
 bool BringToFront(HWND window) {
     SetForegroundWindow(window);
-    return WaitUntil([window] { return GetForegroundWindow() == window; }, 5s);
+    return WaitUntil([window] { return GetForegroundWindow() == window; });
 }
 
 void TypeText(std::wstring_view text) {

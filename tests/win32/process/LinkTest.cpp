@@ -69,7 +69,7 @@ TEST(Link, AClickHandsTheShellExactlyTheComposedAddressAndTheDialogStaysOpen) {
     ASSERT_NE(link, nullptr) << found.problems;
 
     ClickAt(CentreOf(link));
-    ASSERT_TRUE(WaitUntil([&] { return record.Exists(); }, 15s))
+    ASSERT_TRUE(WaitUntil([&] { return record.Exists(); }))
         << "the recorder was not started for the address";
     EXPECT_EQ(record.Contents(), std::string(kLinkAddress) + "\n");
     EXPECT_TRUE(IsWindowVisible(about)) << "the dialog closed";

@@ -30,7 +30,7 @@ bool MixtureSession::Fill(std::string_view name, std::string_view text) {
         return false;
     }
     ClickAt(CentreOf(field));
-    if (!WaitUntil([&] { return program_.Focused() == field; }, 5s)) {
+    if (!WaitUntil([&] { return program_.Focused() == field; })) {
         return false;
     }
     PressKey(VK_END);

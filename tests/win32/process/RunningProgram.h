@@ -9,10 +9,8 @@
 #include <optional>
 #include <string>
 
-// How long a program may take to start and show its window. Under Wine on a
-// busy machine a process's start has taken over 20 s; each wait ends as soon
-// as what it waits for is there.
-inline constexpr DWORD kStartLimitMs = 60000;
+// How long a program may take to start and show its window.
+inline constexpr DWORD kStartLimitMs = static_cast<DWORD>(kWaitLimit.count());
 
 class RunningProgram {
 public:
@@ -34,7 +32,7 @@ public:
     HWND MainWindow() const;
     // A visible top-level window of the program's; nullptr after `timeout`.
     HWND WaitForWindow(std::wstring_view className, std::string_view title,
-                       std::chrono::milliseconds timeout = 10s) const;
+                       std::chrono::milliseconds timeout = kWaitLimit) const;
     // The program's GUI thread, the one the main window belongs to.
     DWORD GuiThread() const;
     // The window with the keyboard focus in the program's GUI thread.

@@ -66,7 +66,7 @@ TEST_P(ShowCommandTest, MainWindowOpensAsTheLauncherAsked) {
     ASSERT_NE(main, nullptr) << "no main window";
     const Shown expected = UnderWine() ? row.underWine : row.onWindows;
     // The state settles once the first showing is done.
-    WaitUntil([&] { return ShownAs(main) == expected; }, 5s);
+    WaitUntil([&] { return ShownAs(main) == expected; });
     EXPECT_STREQ(NameOf(ShownAs(main)), NameOf(expected));
 }
 

@@ -32,5 +32,11 @@ std::vector<HWND> DescendantsOf(HWND window);
 // A visible top-level window of the process with that class and title, or nullptr.
 HWND FindTopWindow(DWORD processId, std::wstring_view className, std::string_view title);
 
+// How long a wait for the program may take: minutes, as under a busy Wine a
+// process's start alone has taken over 20 s; each wait ends as soon as what
+// it waits for is there.
+inline constexpr std::chrono::milliseconds kWaitLimit = 4min;
+
 // Polls until `condition` holds; false when `timeout` passed first.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = kWaitLimit);
