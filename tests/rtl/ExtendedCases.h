@@ -51,10 +51,11 @@ inline std::vector<Extended> EdgeOperands() {
         Make(kAllOnes, 0x7FFE),
         Make(kTop, 0x7FFE),
         Make(kAllOnes, 0x7FFD),
-        Make(kTop, kBias),                   // 1
-        Make(kTop, kBias - 1),               // 0.5
-        Make(kAllOnes, kBias),               // just below 2
-        Make(kTop | 1, kBias),               // just above 1
+        Make(kTop, kBias),          // 1
+        Make(kTop, kBias - 1),      // 0.5
+        Make(kAllOnes, kBias),      // just below 2
+        Make(kTop | 1, kBias),      // just above 1
+        Make(kTop | 1, kBias - 63), // its last bit below the last place of the value just below 2
         Make(0xC000000000000000, kBias + 1), // 3
         Make(0xA000000000000000, kBias + 3), // 10
         Make(0xFA00000000000000, kBias + 9), // 1000

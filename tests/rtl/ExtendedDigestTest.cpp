@@ -18,9 +18,9 @@ struct DigestCase {
 
 // Update only together with a passing differential test on x86-64.
 const DigestCase kDigests[] = {
-    {Operation::Multiply, 0xB7793DA4913BFB26},   {Operation::Divide, 0x5E4604D43AC594C9},
-    {Operation::Add, 0xDB8069D9E301C032},        {Operation::ToDouble, 0xCDC77D8CF61D7003},
-    {Operation::FromDouble, 0x4AD78ACD69573CB1}, {Operation::FromUint64, 0x9FB6BB178F191BF1},
+    {Operation::Multiply, 0x5E92FF6B0E1876BA},   {Operation::Divide, 0x463A6514F5473EB1},
+    {Operation::Add, 0x4905F76FF41119DE},        {Operation::ToDouble, 0xCDFFCA978099BB8D},
+    {Operation::FromDouble, 0x45FF37950AB437E3}, {Operation::FromUint64, 0xA8BFD00C13DA49D7},
 };
 
 TEST(ExtendedDigest, EveryTargetComputesTheSameBits) {
