@@ -98,6 +98,16 @@ struct Process {
     }
 };
 
+// The command that starts one of the build's programs: cross-built, through
+// the emulator.
+std::vector<std::string> ProgramCommand(const char* program) {
+#ifdef PALIWEX_EMULATOR
+    return {PALIWEX_EMULATOR, program};
+#else
+    return {program};
+#endif
+}
+
 void Start(Process& process, const std::vector<std::string>& argv,
            const std::vector<std::string>& environment, bool captureErrors = false) {
     posix_spawn_file_actions_t actions;
@@ -230,7 +240,7 @@ Display* XServer::x_ = nullptr;
 
 TEST_F(XServer, StartsShowingItsWindowAndAltKEndsItWithCode0) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u) << "no window titled Paliwex";
     Keys(window, "alt+k");
@@ -241,7 +251,7 @@ TEST_F(XServer, StartsShowingItsWindowAndAltKEndsItWithCode0) {
 // of (width, height, width * height ARGB pixels).
 TEST_F(XServer, TheWindowCarriesTheApplicationIcon) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u);
     Atom type = 0;
@@ -275,7 +285,7 @@ TEST_F(XServer, TheWindowCarriesTheApplicationIcon) {
 
 TEST_F(XServer, ClosingTheWindowEndsItWithCode0) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u);
     AskToClose(window);
@@ -284,7 +294,7 @@ TEST_F(XServer, ClosingTheWindowEndsItWithCode0) {
 
 TEST_F(XServer, SigtermEndsItLikeKoniec) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     ASSERT_NE(WaitForWindow("Paliwex"), 0u);
     kill(program.pid, SIGTERM);
     EXPECT_EQ(program.Wait(), 0);
@@ -292,7 +302,7 @@ TEST_F(XServer, SigtermEndsItLikeKoniec) {
 
 TEST_F(XServer, AStartUpFailureShowsTheReportAndEndsWithCode1) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM_WITHOUT_LAYOUTS}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM_WITHOUT_LAYOUTS), GuiEnvironment());
     const Window box = WaitForWindow("Application Error");
     ASSERT_NE(box, 0u) << "no report";
     EXPECT_EQ(WaitForWindow("Paliwex", 200ms), 0u);
@@ -307,7 +317,7 @@ TEST(NoDisplay, OneLineOnStandardErrorAndCode1) {
     };
     for (const auto& changes : environments) {
         Process program;
-        Start(program, {PALIWEX_PROGRAM}, EnvironmentWith(changes), true);
+        Start(program, ProgramCommand(PALIWEX_PROGRAM), EnvironmentWith(changes), true);
         EXPECT_EQ(program.Wait(), 1);
         const std::string errors = program.Errors();
         EXPECT_NE(errors.find("needs a graphical desktop"), std::string::npos) << errors;
