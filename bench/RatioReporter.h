@@ -36,6 +36,17 @@ private:
     std::map<std::string, double> nanoseconds_;
 };
 
+// Runs the registered benchmarks with the command line's options into
+// `reporter`; false when an option is not the library's.
+inline bool RunBenchmarks(int& argc, char** argv, RatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
 // One line per input: the measured time and its ratio to each baseline's.
 // Input has a `label`; benchmarks are named "<name>/<label>".
 template <typename Input>

@@ -61,12 +61,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("x87/" + input.label).c_str(), X87CalculationRun, input)
             ->Unit(benchmark::kNanosecond);
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv, reporter))
+        return 1;
 
     std::printf("\nTime as a ratio of the x87 implementation's (below 1 is faster)");
     PrintRatios(reporter, "CalculateMixture", {"x87"}, kInputs);

@@ -133,12 +133,9 @@ int main(int argc, char** argv) {
     const std::vector<const char*> valueBaselines = {"snprintf", "to_chars"};
 #endif
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv, reporter))
+        return 1;
 
     std::printf("\nTime as a ratio of each baseline's (below 1 is faster); "
                 "targets: TextToFloat/strtod <= 1, FloatToText/snprintf <= 0.5");
