@@ -74,11 +74,24 @@ run() { # out_dir
 
     QT_QPA_PLATFORM=offscreen "${emulator[@]}" "$root/usr/bin/paliwex" >"$1/run.log" 2>&1 &
     pid=$!
-    sleep 2
-    kill -0 "$pid" 2>/dev/null || {
-        wait "$pid" && status=0 || status=$?
-        fail "paliwex ended within 2 s with status $status: $(cat "$1/run.log")"
-    }
+    # Up, with its signal handling in place, once it waits in its event loop
+    # (poll or ppoll, seen three times running); under an emulator start-up
+    # takes several times as long, so no fixed time would do.
+    local waited=0 idle=0 call
+    while [ $idle -lt 3 ]; do
+        kill -0 "$pid" 2>/dev/null || {
+            wait "$pid" && status=0 || status=$?
+            fail "paliwex ended while starting, with status $status: $(cat "$1/run.log")"
+        }
+        [ $waited -lt 1200 ] || fail "paliwex did not reach its event loop within 2 minutes"
+        call=$(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null || true)
+        case "$call" in
+        7 | 271) idle=$((idle + 1)) ;;
+        *) idle=0 ;;
+        esac
+        sleep 0.1
+        waited=$((waited + 1))
+    done
     kill -TERM "$pid"
     wait "$pid" && status=0 || status=$?
     [ "$status" = 0 ] || fail "paliwex answered SIGTERM with status $status: $(cat "$1/run.log")"
