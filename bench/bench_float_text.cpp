@@ -1,18 +1,24 @@
 // TextToFloat against strtod and std::from_chars, FloatToText against
-// snprintf("%.15g") and std::to_chars, on the same inputs in the same run.
-// After the runs, a summary gives each conversion's time as a ratio of its
-// baselines' (below 1 is faster). Targets: TextToFloat / strtod <= 1 on the
-// typical inputs, FloatToText / snprintf <= 0.5. On a busy machine run
+// snprintf("%.15g") and std::to_chars, on the same inputs in the same run;
+// on x86-64 also against the x87 implementation the run time had. After the
+// runs, a summary gives each conversion's time as a ratio of its baselines'
+// (below 1 is faster). Targets: TextToFloat / strtod <= 1 on the typical
+// inputs, FloatToText / snprintf <= 0.5. On a busy machine run
 //   build/bench/bench_float_text --benchmark_repetitions=5
 // and the summary uses the medians.
 
+#include "RatioReporter.h"
+
 #include "rtl/FloatText.h"
+
+#ifdef PALIWEX_X87_REFERENCE
+#include "X87FloatText.h"
+#endif
 
 #include <benchmark/benchmark.h>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,18 @@ void TextToFloatRun(benchmark::State& state, const TextInput& input) {
         benchmark::DoNotOptimize(rtl::TextToFloat(input.text, ','));
 }
 
+#ifdef PALIWEX_X87_REFERENCE
+void X87TextToFloatRun(benchmark::State& state, const TextInput& input) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x87reference::TextToFloat(input.text, ','));
+}
+
+void X87FloatToTextRun(benchmark::State& state, const ValueInput& input) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(x87reference::FloatToText(input.value, ','));
+}
+#endif
+
 void StrtodRun(benchmark::State& state, const TextInput& input) {
     for (auto _ : state)
         benchmark::DoNotOptimize(std::strtod(input.cText.c_str(), nullptr));
@@ -89,48 +107,6 @@ void ToCharsRun(benchmark::State& state, const ValueInput& input) {
     }
 }
 
-// Keeps each benchmark's time per iteration, for the summary: the median
-// when run with --benchmark_repetitions, else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                nanoseconds_[name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    double Time(const std::string& name) const {
-        if (const auto median = medians_.find(name); median != medians_.end())
-            return median->second;
-        const auto found = nanoseconds_.find(name);
-        return found == nanoseconds_.end() ? 0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> medians_;
-    std::map<std::string, double> nanoseconds_;
-};
-
-template <typename Input>
-void PrintRatios(const RatioReporter& times, const char* measured, const char* first,
-                 const char* second, const std::vector<Input>& inputs) {
-    std::printf("\n%-22s %12s  %14s  %14s\n", measured, "ns", first, second);
-    for (const auto& input : inputs) {
-        const double ours = times.Time(std::string(measured) + "/" + input.label);
-        const double a = times.Time(std::string(first) + "/" + input.label);
-        const double b = times.Time(std::string(second) + "/" + input.label);
-        if (ours == 0 || a == 0 || b == 0)
-            continue; // filtered out
-        std::printf("%-22s %12.1f  %13.2fx  %13.2fx\n", input.label.c_str(), ours, ours / a,
-                    ours / b);
-    }
-}
-
 template <typename Input, typename Run>
 void Register(const char* name, const std::vector<Input>& inputs, Run run) {
     for (const auto& input : inputs)
@@ -147,17 +123,23 @@ int main(int argc, char** argv) {
     Register("FloatToText", kValues, FloatToTextRun);
     Register("snprintf", kValues, SnprintfRun);
     Register("to_chars", kValues, ToCharsRun);
+#ifdef PALIWEX_X87_REFERENCE
+    Register("x87 TextToFloat", kTexts, X87TextToFloatRun);
+    Register("x87 FloatToText", kValues, X87FloatToTextRun);
+    const std::vector<const char*> textBaselines = {"strtod", "from_chars", "x87 TextToFloat"};
+    const std::vector<const char*> valueBaselines = {"snprintf", "to_chars", "x87 FloatToText"};
+#else
+    const std::vector<const char*> textBaselines = {"strtod", "from_chars"};
+    const std::vector<const char*> valueBaselines = {"snprintf", "to_chars"};
+#endif
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!RunBenchmarks(argc, argv, reporter))
+        return 1;
 
     std::printf("\nTime as a ratio of each baseline's (below 1 is faster); "
                 "targets: TextToFloat/strtod <= 1, FloatToText/snprintf <= 0.5");
-    PrintRatios(reporter, "TextToFloat", "strtod", "from_chars", kTexts);
-    PrintRatios(reporter, "FloatToText", "snprintf", "to_chars", kValues);
+    PrintRatios(reporter, "TextToFloat", textBaselines, kTexts);
+    PrintRatios(reporter, "FloatToText", valueBaselines, kValues);
     return 0;
 }

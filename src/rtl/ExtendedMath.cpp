@@ -2,49 +2,34 @@
 
 #include "rtl/Exception.h"
 
-#include <cmath>
-
 namespace rtl {
 
 namespace {
 
-// Under X87Precision the x87 unit delivers the IEEE default result of every
-// operation (masked exceptions, precision control 64 bits). We test the operands
-// and the result rather than the status flags: the compiler is free to move
-// or fold arithmetic across flag reads.
-Extended CheckOverflow(Extended result, Extended a, Extended b) {
-    if (std::isinf(result) && std::isfinite(a) && std::isfinite(b)) [[unlikely]]
+// The flags that raise an error, the first of them in this order.
+Extended Raising(Extended result, unsigned flags) {
+    if ((flags & (kInvalid | kZeroDivide | kOverflow)) != 0) [[unlikely]] {
+        if ((flags & kInvalid) != 0)
+            throw EInvalidOp();
+        if ((flags & kZeroDivide) != 0)
+            throw EZeroDivide();
         RaiseOverflow();
+    }
     return result;
 }
 
 } // namespace
 
 Extended Divide(Extended dividend, Extended divisor) {
-    const X87Precision guard;
-    X87Precision::Fence(dividend);
-    X87Precision::Fence(divisor);
-    if (divisor == 0 && std::isfinite(dividend)) [[unlikely]] {
-        if (dividend == 0)
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    if (std::isinf(dividend) && std::isinf(divisor)) [[unlikely]]
-        throw EInvalidOp();
-    Extended quotient = dividend / divisor;
-    X87Precision::Fence(quotient);
-    return CheckOverflow(quotient, dividend, divisor);
+    unsigned flags = 0;
+    const Extended quotient = ExtendedDivide(dividend, divisor, flags);
+    return Raising(quotient, flags);
 }
 
 Extended Multiply(Extended a, Extended b) {
-    const X87Precision guard;
-    X87Precision::Fence(a);
-    X87Precision::Fence(b);
-    if ((a == 0 && std::isinf(b)) || (std::isinf(a) && b == 0)) [[unlikely]]
-        throw EInvalidOp();
-    Extended product = a * b;
-    X87Precision::Fence(product);
-    return CheckOverflow(product, a, b);
+    unsigned flags = 0;
+    const Extended product = ExtendedMultiply(a, b, flags);
+    return Raising(product, flags);
 }
 
 void RaiseOverflow() {

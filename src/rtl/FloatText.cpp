@@ -3,7 +3,6 @@
 #include "rtl/Exception.h"
 #include "rtl/ExtendedMath.h"
 #include "rtl/PowerOfTen.h"
-#include "rtl/X87Precision.h"
 
 #include <array>
 #include <bit>
@@ -35,16 +34,19 @@ public:
             return;
         }
         if (!extendedMode_) {
-            extended_ = static_cast<Extended>(exact_);
+            extended_ = ExtendedFromUint64(exact_);
             extendedMode_ = true;
         }
         // Once infinite the text is invalid anyway; skip the arithmetic.
-        if (!std::isinf(extended_))
-            extended_ = extended_ * 10 + static_cast<Extended>(digit);
+        if (!extended_.IsInfinite()) {
+            unsigned flags = 0;
+            extended_ = ExtendedAdd(ExtendedMultiply(extended_, kExactPowerOfTen[1], flags),
+                                    ExtendedFromUint64(digit), flags);
+        }
     }
 
     Extended Value() const noexcept {
-        return extendedMode_ ? extended_ : static_cast<Extended>(exact_);
+        return extendedMode_ ? extended_ : ExtendedFromUint64(exact_);
     }
 
 private:
@@ -53,13 +55,13 @@ private:
         (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
 
     std::uint64_t exact_ = 0;
-    Extended extended_ = 0;
+    Extended extended_;
     bool extendedMode_ = false;
 };
 
 // A text that passed the grammar: +-integer * 10^power.
 struct DecimalText {
-    Extended integer = 0;
+    Extended integer;
     std::int64_t power = 0;
     bool negative = false;
 };
@@ -116,24 +118,25 @@ bool Parse(std::string_view text, char separator, DecimalText& number) noexcept 
 }
 
 // integer * 10^power in extended precision; infinity when beyond its range.
-Extended Scale(Extended integer, std::int64_t power, const X87Precision& held) noexcept {
-    if (integer == 0)
-        return 0;
+Extended Scale(Extended integer, std::int64_t power) noexcept {
+    if (integer.IsZero())
+        return {};
+    unsigned flags = 0; // the caller looks at the result: infinity, or a finite value
     if (power >= 0) {
         if (power > kMaxPowerOfTen) // integer >= 1, so the product is beyond the range
-            return std::numeric_limits<Extended>::infinity();
-        return integer * PowerOfTen(static_cast<int>(power), held);
+            return kExtendedInfinity;
+        return ExtendedMultiply(integer, PowerOfTen(static_cast<int>(power)), flags);
     }
     // Many fraction digits can ask for a divisor beyond the range itself;
     // divide in steps then. The quotient only falls, so stop at 0.
     std::int64_t divisorPower = -power;
     while (divisorPower > kMaxPowerOfTen) {
-        integer /= PowerOfTen(kMaxPowerOfTen, held);
-        if (integer == 0)
-            return 0;
+        integer = ExtendedDivide(integer, PowerOfTen(kMaxPowerOfTen), flags);
+        if (integer.IsZero())
+            return {};
         divisorPower -= kMaxPowerOfTen;
     }
-    return integer / PowerOfTen(static_cast<int>(divisorPower), held);
+    return ExtendedDivide(integer, PowerOfTen(static_cast<int>(divisorPower)), flags);
 }
 
 constexpr std::uint64_t kTen14 = 100'000'000'000'000;
@@ -147,7 +150,8 @@ constexpr int kMaxTextLength = 22;
 // decimal exponent D (10^(D-1) <= magnitude < 10^D), or one less. The integer
 // formula is exact for every binary64 exponent.
 int EstimateDecimalExponent(double magnitude) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
     const auto biased = static_cast<int>(bits >> 52);
     const int binaryExponent =
         biased != 0 ? biased - 1023 : static_cast<int>(std::bit_width(bits)) - 1 - 1074;
@@ -156,21 +160,25 @@ int EstimateDecimalExponent(double magnitude) noexcept {
 
 // magnitude * 10^(18 - D) with a 64-bit significand: the value moved so that
 // 18 significant digits stand before the point.
-Extended ScaleTo18Digits(Extended magnitude, int decimalExponent,
-                         const X87Precision& held) noexcept {
+Extended ScaleTo18Digits(Extended magnitude, int decimalExponent) noexcept {
     const int power = 18 - decimalExponent;
-    return power >= 0 ? magnitude * PowerOfTen(power, held) : magnitude / PowerOfTen(-power, held);
+    unsigned flags = 0; // a binary64 magnitude stays far inside the range
+    return power >= 0 ? ExtendedMultiply(magnitude, PowerOfTen(power), flags)
+                      : ExtendedDivide(magnitude, PowerOfTen(-power), flags);
 }
 
-// Rounds 0 <= value < 2^63 to an integer, ties to even. Adding 2^63 leaves
-// exactly the integer part in the 64-bit significand, rounded by the FPU's
-// default mode; the significand is the low 8 bytes of the x87 format.
+// Rounds 0 <= value < 2^63 to an integer, ties to even.
 std::uint64_t RoundToInteger(Extended value) noexcept {
-    static_assert(std::endian::native == std::endian::little && sizeof(Extended) >= 10);
-    const Extended shifted = value + 0x1p63L;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    return significand - (std::uint64_t{1} << 63);
+    if (value.IsZero())
+        return 0;
+    // value = significand * 2^-shift, shift >= 1 below 2^63.
+    const int shift = Extended::kBias + 63 - value.Exponent();
+    if (shift > 64)
+        return 0; // below one half
+    const std::uint64_t integer = shift == 64 ? 0 : value.significand >> shift;
+    const std::uint64_t below = value.significand << (64 - shift);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    return integer + (below > kHalf || (below == kHalf && (integer & 1) != 0) ? 1 : 0);
 }
 
 // "00" "01" ... "99", for writing digits two at a time.
@@ -220,22 +228,18 @@ char* WriteExponent(char* out, int exponent) noexcept {
 } // namespace
 
 double TextToFloat(std::string_view text, char decimalSeparator) {
-    // The digits come from memory, which no arithmetic can read before the guard's asm.
-    const X87Precision guard;
     DecimalText number;
-    if (!Parse(text, decimalSeparator, number) || std::isinf(number.integer)) [[unlikely]]
+    if (!Parse(text, decimalSeparator, number) || number.integer.IsInfinite()) [[unlikely]]
         throw InvalidFloatError(text);
-    Extended value = Scale(number.integer, number.power, guard);
-    if (std::isinf(value)) [[unlikely]]
+    Extended value = Scale(number.integer, number.power);
+    if (value.IsInfinite()) [[unlikely]]
         throw InvalidFloatError(text);
     if (number.negative)
         value = -value;
-    return StoreDouble(value, guard);
+    return StoreDouble(value);
 }
 
 std::string FloatToText(double value, char decimalSeparator) {
-    const X87Precision guard;
-    X87Precision::Fence(value);
     if (value == 0)
         return "0";
     if (!std::isfinite(value)) [[unlikely]] // no operation of the program produces these
@@ -243,10 +247,10 @@ std::string FloatToText(double value, char decimalSeparator) {
 
     const double magnitude = std::fabs(value);
     int decimalExponent = EstimateDecimalExponent(magnitude);
-    Extended scaled = ScaleTo18Digits(magnitude, decimalExponent, guard);
-    if (scaled >= 1e18L) {
+    Extended scaled = ScaleTo18Digits(magnitude, decimalExponent);
+    if (scaled >= kExactPowerOfTen[18]) {
         ++decimalExponent;
-        scaled = ScaleTo18Digits(magnitude, decimalExponent, guard);
+        scaled = ScaleTo18Digits(magnitude, decimalExponent);
     }
     auto digits18 = RoundToInteger(scaled);
     if (digits18 >= kTen18) { // 999...9.5 rounded up to a 19th digit

@@ -2,8 +2,8 @@
 
 // Text <-> binary64 conversions with an explicit decimal separator. Pure
 // functions: no locale, no allocation except the error message and the
-// returned text; time linear in the text's length. Both compute under
-// X87Precision: the results do not depend on the caller's x87 control word.
+// returned text; time linear in the text's length. Both compute in the
+// extended format of rtl/Extended.h: the same results on every processor.
 
 #include <string>
 #include <string_view>

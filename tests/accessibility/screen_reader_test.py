@@ -181,7 +181,7 @@ class ScreenReader(unittest.TestCase):
 
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL="pl_PL.UTF-8",
                    PATH=self.scratch.name + os.pathsep + os.environ["PATH"])
-        self.process = subprocess.Popen([PROGRAM], env=env)
+        self.process = subprocess.Popen(PROGRAM, env=env)
         self.addCleanup(self.stop)
         self.app = wait_for(self.application, "the program on the AT-SPI bus",
                             seen=self.applications_on_bus)
@@ -396,5 +396,7 @@ class ScreenReader(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = sys.argv.pop(1)
+    # A cross build's program starts through its emulator, named by PALIWEX_EMULATOR.
+    PROGRAM = [os.environ["PALIWEX_EMULATOR"]] if os.environ.get("PALIWEX_EMULATOR") else []
+    PROGRAM.append(sys.argv.pop(1))
     unittest.main(verbosity=2)

@@ -44,6 +44,7 @@ TEST(Mixture, EveryCaseWithEitherSeparator) {
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
 // A caller's x87 control word other than the default: Windows starts many
 // programs with 53-bit precision, and a library may change the rounding.
 // The calculation computes as it does under the default word all the same.
@@ -69,6 +70,7 @@ TEST_P(CallersControlWord, EveryCaseAsUnderTheDefaultWord) {
 // 53-bit and 24-bit precision, rounding to nearest, every exception masked.
 INSTANTIATE_TEST_SUITE_P(Mixture, CallersControlWord,
                          testing::Values(std::uint16_t{0x027F}, std::uint16_t{0x007F}));
+#endif // the x87
 
 struct ChoiceCase {
     const char* what;

@@ -114,6 +114,16 @@ struct Process {
     }
 };
 
+// The command that starts one of the build's programs: cross-built, through
+// the emulator.
+std::vector<std::string> ProgramCommand(const char* program) {
+#ifdef PALIWEX_EMULATOR
+    return {PALIWEX_EMULATOR, program};
+#else
+    return {program};
+#endif
+}
+
 void Start(Process& process, const std::vector<std::string>& argv,
            const std::vector<std::string>& environment, bool captureErrors = false,
            bool captureOutput = false) {
@@ -342,7 +352,7 @@ Display* XServer::x_ = nullptr;
 
 TEST_F(XServer, StartsShowingItsWindowAndAltKEndsItWithCode0) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u) << "no window titled Paliwex";
     Keys(window, "alt+k");
@@ -353,7 +363,7 @@ TEST_F(XServer, StartsShowingItsWindowAndAltKEndsItWithCode0) {
 // of (width, height, width * height ARGB pixels).
 TEST_F(XServer, TheWindowCarriesTheApplicationIcon) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u);
     Atom type = 0;
@@ -387,7 +397,7 @@ TEST_F(XServer, TheWindowCarriesTheApplicationIcon) {
 
 TEST_F(XServer, ClosingTheWindowEndsItWithCode0) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u);
     AskToClose(window);
@@ -396,7 +406,7 @@ TEST_F(XServer, ClosingTheWindowEndsItWithCode0) {
 
 TEST_F(XServer, SigtermEndsItLikeKoniec) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
     ASSERT_NE(WaitForWindow("Paliwex"), 0u);
     kill(program.pid, SIGTERM);
     EXPECT_EQ(program.Wait(), 0);
@@ -435,7 +445,7 @@ TEST_F(XServer, TheWindowsOpenAtTheirDesignedPlacesAtEveryScale) {
 
 TEST_F(XServer, AStartUpFailureShowsTheReportAndEndsWithCode1) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM_WITHOUT_LAYOUTS}, GuiEnvironment());
+    Start(program, ProgramCommand(PALIWEX_PROGRAM_WITHOUT_LAYOUTS), GuiEnvironment());
     const Window box = WaitForWindow("Application Error");
     ASSERT_NE(box, 0u) << "no report";
     EXPECT_EQ(WaitForWindow("Paliwex", 200ms), 0u);
@@ -538,7 +548,7 @@ TEST(NoDisplay, OneLineOnStandardErrorAndCode1) {
     };
     for (const auto& changes : environments) {
         Process program;
-        Start(program, {PALIWEX_PROGRAM}, EnvironmentWith(changes), true);
+        Start(program, ProgramCommand(PALIWEX_PROGRAM), EnvironmentWith(changes), true);
         EXPECT_EQ(program.Wait(), 1);
         const std::string errors = program.Errors();
         EXPECT_NE(errors.find("needs a graphical desktop"), std::string::npos) << errors;

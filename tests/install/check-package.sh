@@ -13,8 +13,13 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
 version=1.0.0.6
+# A cross build's package is of its target (PALIWEX_DEB_ARCHITECTURE), and its
+# program starts through the emulator (PALIWEX_EMULATOR).
+architecture=${PALIWEX_DEB_ARCHITECTURE:-$(dpkg --print-architecture)}
+emulator=()
+[ -n "${PALIWEX_EMULATOR:-}" ] && emulator=("$PALIWEX_EMULATOR")
 deb_in() { # out_dir
-    echo "$1/paliwex_${version}_$(dpkg --print-architecture).deb"
+    echo "$1/paliwex_${version}_${architecture}.deb"
 }
 
 build() { # build_dir, out_dir
@@ -36,7 +41,7 @@ contents() { # out_dir, has_program
     [ "$(field "$deb" Package)" = paliwex ] || fail "package name $(field "$deb" Package)"
     [ "$(field "$deb" Version)" = $version ] || fail "version $(field "$deb" Version)"
     [ "$(field "$deb" Section)" = utils ] || fail "section $(field "$deb" Section)"
-    [ "$(field "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field "$deb" Architecture)"
+    [ "$(field "$deb" Architecture)" = "$architecture" ] || fail "architecture $(field "$deb" Architecture)"
     # grep -q reads from variables: closing a pipe early would fail the writer under pipefail.
     local maintainer description
     maintainer=$(field "$deb" Maintainer)
@@ -72,7 +77,7 @@ run() { # out_dir
     [ -x "$root/usr/bin/paliwex" ] || fail "no executable usr/bin/paliwex in the package"
 
     start_xvfb "$1/xvfb.log"
-    QT_QPA_PLATFORM=xcb "$root/usr/bin/paliwex" >"$1/run.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb "${emulator[@]}" "$root/usr/bin/paliwex" >"$1/run.log" 2>&1 &
     pid=$!
     local window
     window=$(wait_for_window "$pid" Paliwex "$1/run.log") || exit 1

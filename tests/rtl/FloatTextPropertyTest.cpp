@@ -3,12 +3,13 @@
 
 #include "rtl/FloatText.h"
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -29,6 +30,9 @@ constexpr bool kReferenceIsGlibc = false;
 #endif
 constexpr const char* kNotGlibc =
     "compares against glibc's conversions; this C library is not glibc";
+// strtold is the extended format's correctly rounded reading only where long
+// double is that format (x86); on arm64 it is binary128.
+constexpr bool kLongDoubleIsExtended = std::numeric_limits<long double>::digits == 64;
 
 std::string RandomDigits(std::mt19937_64& random, int count) {
     std::string digits;
@@ -49,6 +53,9 @@ int RandomInt(std::mt19937_64& random, int low, int high) {
 TEST(FloatTextProperty, ShortTextsReadAsTheCLibraryReadsThem) {
     if (!kReferenceIsGlibc)
         GTEST_SKIP() << kNotGlibc;
+    if (!kLongDoubleIsExtended)
+        GTEST_SKIP() << "long double is not the extended format here: strtold reads with "
+                     << std::numeric_limits<long double>::digits << " bits";
     std::mt19937_64 random(1);
     int doubleRoundings = 0;
     for (int i = 0; i < kSamples; ++i) {
@@ -79,10 +86,16 @@ TEST(FloatTextProperty, ShortTextsReadAsTheCLibraryReadsThem) {
     EXPECT_LT(doubleRoundings, kSamples / 1000);
 }
 
+double BitsToDouble(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // Any finite double, or a typical quotient of small numbers.
 double RandomDouble(std::mt19937_64& random) {
     for (;;) {
-        double value = random() % 2 ? std::bit_cast<double>(random())
+        double value = random() % 2 ? BitsToDouble(random())
                                     : static_cast<double>(RandomInt(random, 1, 100000)) /
                                           RandomInt(random, 1, 100000);
         if (std::isfinite(value))

@@ -242,9 +242,20 @@ Measures RenderedAt(const std::string& scale) {
         setenv("QT_SCALE_FACTOR", scale.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv(kOutputVariable, path, 1);
+#ifdef PALIWEX_EMULATOR
+        // Cross-built: this program runs under the emulator, which names it
+        // as /proc/self/exe's target.
+        char self[4096] = {};
+        if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+            _exit(127);
+        char emulator[] = PALIWEX_EMULATOR;
+        char* const arguments[] = {emulator, self, nullptr};
+        execv(emulator, arguments);
+#else
         char self[] = "/proc/self/exe";
         char* const arguments[] = {self, nullptr};
         execv(self, arguments);
+#endif
         _exit(127);
     }
     // A run that hangs is ended rather than left behind.

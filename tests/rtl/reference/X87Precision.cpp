@@ -1,6 +1,6 @@
-#include "rtl/X87Precision.h"
+#include "X87Precision.h"
 
-namespace rtl {
+namespace x87reference {
 
 namespace {
 
@@ -35,4 +35,4 @@ void X87Precision::Restore(std::uint16_t word) noexcept {
     asm volatile("fldenv %0" : : "m"(environment) : "memory");
 }
 
-} // namespace rtl
+} // namespace x87reference

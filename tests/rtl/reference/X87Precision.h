@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-namespace rtl {
+namespace x87reference {
 
 class X87Precision {
 public:
@@ -55,4 +55,4 @@ private:
     std::uint16_t saved_;
 };
 
-} // namespace rtl
+} // namespace x87reference

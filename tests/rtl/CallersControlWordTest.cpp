@@ -1,9 +1,9 @@
 // The arithmetic and the conversions under a caller's x87 control word other
 // than Linux's default: each case gives what it gives under the default word,
 // and the caller gets its own word back, with no unmasked exception pending.
-// Each case's comment names the words that change it when nothing guards the
-// arithmetic; the two that throw everywhere are there for the word given back
-// by an exception.
+// Each case's comment names the words that changed it when the run time
+// computed on the x87; the two that throw everywhere are there for the word
+// given back by an exception.
 
 #include "rtl/Exception.h"
 #include "rtl/ExtendedMath.h"
@@ -47,7 +47,8 @@ using Result = std::variant<Extended, double, std::string>;
 std::string Describe(const Result& result) {
     char text[64];
     if (const auto* extended = std::get_if<Extended>(&result))
-        std::snprintf(text, sizeof text, "%La", *extended);
+        std::snprintf(text, sizeof text, "%04X:%016llX", extended->signExponent,
+                      static_cast<unsigned long long>(extended->significand));
     else if (const auto* stored = std::get_if<double>(&result))
         std::snprintf(text, sizeof text, "%a", *stored);
     else
@@ -153,7 +154,7 @@ const Case kCases[] = {
      }},
     {"Multiply LDBL_MAX * 2", // toward zero, downward: LDBL_MAX, no EOverflow
      []() -> Result {
-         return rtl::Multiply(LDBL_MAX, 2);
+         return rtl::Multiply(Extended{UINT64_MAX, 0x7FFE}, 2);
      }},
     {"Divide 1 / 0",
      []() -> Result {
@@ -161,12 +162,11 @@ const Case kCases[] = {
      }},
     {"StoreDouble 0x1.0000000000000ffp0", // toward zero, downward
      []() -> Result {
-         return rtl::StoreDouble(0x1.0000000000000ffp0L);
+         return rtl::StoreDouble(Extended{0x80000000000007F8, Extended::kBias});
      }},
     {"InexactPowerOfTen 300", // 53, 24 bits, upward
      []() -> Result {
-         const rtl::X87Precision guard;
-         return rtl::InexactPowerOfTen(300, guard);
+         return rtl::InexactPowerOfTen(300);
      }},
 };
 
