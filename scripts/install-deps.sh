@@ -4,8 +4,8 @@
 #   scripts/install-deps.sh [SET...]   (no SET: every set)
 # The sets: run (build and run the Linux program: what `./dev run` needs),
 # package (the README's Install section: build the .deb), then one for each
-# stage of `./dev test` (plain, asan, release, win64, fuzz) and bench. A set lists what it adds to
-# the sets it names with "+".
+# stage of `./dev test` (plain, asan, release, win64, fuzz, arm64) and bench.
+# A set lists what it adds to the sets it names with "+".
 set -euo pipefail
 
 declare -A sets=(
@@ -37,6 +37,9 @@ declare -A sets=(
     [win64]="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
         python3 wine64 wine nsis xvfb xauth file fonts-wine"
     [fuzz]="+tests clang libclang-rt-14-dev"
+    # The host's half of the arm64 stage: the cross compiler, the emulator
+    # and the test tools; scripts/stage-arm64.sh installs the arm64 half.
+    [arm64]="+tests g++-aarch64-linux-gnu qemu-user-static"
     [bench]="+tests +win64"
 )
 

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-jobs=$(nproc)
+jobs=${PALIWEX_JOBS:-$(nproc)}
 dir=build-arm64
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
