@@ -23,6 +23,8 @@ packages=(
     # same libraries must match the amd64 versions, which apt may upgrade
     qt6-base-dev:arm64 qt6-qpa-plugins:arm64 libgl-dev:arm64 libx11-dev:arm64
     libgtest-dev:arm64 libgmock-dev:arm64
+    # the rendering tests read the fonts' strikes with FreeType
+    libfreetype-dev:arm64
 )
 
 install_packages() {
