@@ -429,7 +429,7 @@ TEST_F(XServer, TheWindowsOpenAtTheirDesignedPlacesAtEveryScale) {
                 << what << " at " << c.scale << ": " << x << ", " << y;
         };
         Process program;
-        Start(program, {PALIWEX_PROGRAM}, GuiEnvironment(c.scale));
+        Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment(c.scale));
         const Window window = WaitForWindow("Paliwex");
         ASSERT_NE(window, 0u) << "no window at " << c.scale;
         expectAt(window, {264, 128}, "the main window");
@@ -459,18 +459,18 @@ class CommandLine : public XServer, public testing::WithParamInterface<std::vect
 
 TEST_P(CommandLine, LeavesTheWindowAsItIs) {
     Process plain;
-    Start(plain, {PALIWEX_PROGRAM}, GuiEnvironment());
-    const Window plainWindow = WaitForWindow("Paliwex", 60s);
+    Start(plain, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
+    const Window plainWindow = WaitForWindow("Paliwex");
     ASSERT_NE(plainWindow, 0u);
     const Picture expected = Painted(plainWindow);
     kill(plain.pid, SIGTERM);
     ASSERT_EQ(plain.Wait(), 0);
 
-    std::vector<std::string> argv{PALIWEX_PROGRAM};
+    std::vector<std::string> argv = ProgramCommand(PALIWEX_PROGRAM);
     argv.insert(argv.end(), GetParam().begin(), GetParam().end());
     Process program;
     Start(program, argv, GuiEnvironment());
-    const Window window = WaitForWindow("Paliwex", 60s);
+    const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u) << "no window titled Paliwex on the display";
     const Picture shown = Painted(window);
     EXPECT_EQ(shown.left, expected.left);
@@ -517,7 +517,9 @@ TEST_F(XServer, HelpAndVersionPrintALineEachAndEndWithCode0) {
     };
     for (const auto& c : cases) {
         Process program;
-        Start(program, {PALIWEX_PROGRAM, c.option}, GuiEnvironment(), true, true);
+        std::vector<std::string> argv = ProgramCommand(PALIWEX_PROGRAM);
+        argv.emplace_back(c.option);
+        Start(program, argv, GuiEnvironment(), true, true);
         EXPECT_EQ(program.Wait(), 0) << c.option;
         EXPECT_EQ(program.Output(), c.line);
         EXPECT_EQ(program.Errors(), "");
@@ -528,11 +530,11 @@ TEST_F(XServer, HelpAndVersionPrintALineEachAndEndWithCode0) {
 // keeps the two together and offers no minimising of the dialog alone.
 TEST_F(XServer, TheAboutDialogIsTransientForTheMainWindow) {
     Process program;
-    Start(program, {PALIWEX_PROGRAM}, GuiEnvironment());
-    const Window window = WaitForWindow("Paliwex", 60s);
+    Start(program, ProgramCommand(PALIWEX_PROGRAM), GuiEnvironment());
+    const Window window = WaitForWindow("Paliwex");
     ASSERT_NE(window, 0u);
     Keys(window, "alt+o");
-    const Window dialog = WaitForWindow("O Programie...", 60s);
+    const Window dialog = WaitForWindow("O Programie...");
     ASSERT_NE(dialog, 0u) << "no About dialog";
     Window owner = 0;
     EXPECT_NE(XGetTransientForHint(x_, dialog, &owner), 0) << "no WM_TRANSIENT_FOR";
