@@ -37,9 +37,10 @@ declare -A sets=(
     [win64]="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
         python3 wine64 wine nsis xvfb xauth file fonts-wine"
     [fuzz]="+tests clang libclang-rt-14-dev"
-    # The host's half of the arm64 stage: the cross compiler, the emulator
-    # and the test tools; scripts/stage-arm64.sh installs the arm64 half.
-    [arm64]="+tests g++-aarch64-linux-gnu qemu-user-static"
+    # The host's half of the arm64 stage: the cross compiler, the emulator,
+    # the test tools and lintian (it checks the arm64 package too);
+    # scripts/stage-arm64.sh installs the arm64 half.
+    [arm64]="+tests g++-aarch64-linux-gnu qemu-user-static lintian"
     [bench]="+tests +win64"
 )
 

@@ -24,11 +24,6 @@ Extended Multiply(Extended a, Extended b);
 // Throws EOverflow; out of line, so that inline callers stay small.
 [[noreturn]] void RaiseOverflow();
 
-// Half-way between DBL_MAX and 2^1024. DBL_MAX has an odd significand, so a
-// tie rounds to 2^1024, that is to infinity: this is the smallest magnitude
-// that does not fit binary64. Exactly representable with 64 bits.
-inline constexpr Extended kFirstBeyondDouble{0xFFFFFFFFFFFFFC00, Extended::kBias + 1023};
-
 // Rounds to binary64; raises EOverflow when the finite value rounds beyond its
 // range (a value that rounds to DBL_MAX is stored as DBL_MAX). Below the
 // normal range it gives the subnormal or zero, silently.

@@ -258,10 +258,11 @@ Measures RenderedAt(const std::string& scale) {
 #endif
         _exit(127);
     }
-    // A run that hangs is ended rather than left behind.
+    // A run that hangs is ended rather than left behind, after minutes: an
+    // emulated or starved run takes many times as long as a quick one.
     int status = 0;
     for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
-        if (waited == 600) {
+        if (waited == 2400) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             break;
