@@ -237,7 +237,11 @@ int TForm::ShowModal() {
         throw rtl::Exception("Cannot make a visible window modal");
     }
     modalResult_ = mrNone;
-    FormPeer().BeginModal();
+    // A dialog opened while none of the program's windows is active still
+    // belongs to the main window.
+    const TForm* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
+    FormPeer().BeginModal(mainForm != this && mainForm != nullptr && mainForm->Visible() ? mainForm
+                                                                                         : nullptr);
     Show();
     const std::unique_ptr<backend::TEventLoop> loop = backend::CreateEventLoop();
     modalLoop_ = loop.get();

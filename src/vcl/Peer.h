@@ -16,6 +16,7 @@
 
 namespace vcl {
 
+class TForm;
 class TWinControl;
 
 class TControlPeer {
@@ -120,8 +121,10 @@ public:
     // the form of a change (TForm::ScreenChanged).
     virtual double PixelRatio() const = 0;
     // Modal: every other window is disabled until EndModal, which gives the
-    // activation back to the window that had it.
-    virtual void BeginModal() = 0;
+    // activation back to the window that had it. Meanwhile the window belongs
+    // to the one that was active, or to `owner`'s when none of the program's
+    // was (nullptr: to none): the system keeps the two together.
+    virtual void BeginModal(const TForm* owner) = 0;
     virtual void EndModal() = 0;
 };
 

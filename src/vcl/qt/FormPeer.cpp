@@ -1,6 +1,5 @@
 // The Qt peers of a form and of its menu bar.
 
-#include "vcl/Application.h"
 #include "vcl/Backend.h"
 #include "vcl/Form.h"
 #include "vcl/Menus.h"
@@ -170,17 +169,16 @@ public:
 
     double PixelRatio() const override { return Native().devicePixelRatioF(); }
 
-    void BeginModal() override {
+    void BeginModal(const TForm* owner) override {
         // The window that was active gets the keyboard back when the form
         // closes (a desktop without a window manager would leave it nowhere).
         previous_ = QApplication::activeWindow();
         Native().setWindowModality(Qt::ApplicationModal);
-        QWidget* owner = previous_;
-        if (owner == nullptr && Application != nullptr && Application->MainForm() != nullptr) {
-            owner = qt::WidgetOf(*Application->MainForm());
-        }
-        if (owner != nullptr && owner != &Native() && owner->isVisible()) {
-            SetOwner(*owner);
+        QWidget* over = previous_ != nullptr ? previous_.data()
+                        : owner != nullptr   ? qt::WidgetOf(*owner)
+                                             : nullptr;
+        if (over != nullptr && over != &Native() && over->isVisible()) {
+            SetOwner(*over);
         }
     }
 

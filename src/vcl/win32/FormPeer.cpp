@@ -224,18 +224,16 @@ public:
 
     double PixelRatio() const override { return Ratio(); }
 
-    void BeginModal() override {
+    void BeginModal(const TForm* owner) override {
         win32::MarkModal(Handle(), true);
         previous_ = GetActiveWindow();
-        // Owned by the window it opens over (or the main form's), the
-        // system keeps it above that one and minimises the two together.
-        HWND owner = previous_;
-        if ((owner == nullptr || owner == Handle()) && Application != nullptr &&
-            Application->MainForm() != nullptr) {
-            owner = win32::WindowOf(*Application->MainForm());
-        }
-        if (owner != nullptr && owner != Handle() && IsWindowVisible(owner)) {
-            SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+        // Owned by the window it opens over, the system keeps it above that
+        // one and minimises the two together.
+        HWND over = previous_ != nullptr && previous_ != Handle() ? previous_
+                    : owner != nullptr                            ? win32::WindowOf(*owner)
+                                                                  : nullptr;
+        if (over != nullptr && over != Handle() && IsWindowVisible(over)) {
+            SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(over));
         }
         disabled_ = EnabledWindows(Handle());
         for (HWND window : disabled_) {
