@@ -24,6 +24,15 @@ TBitBtn::TGlyphLayout TBitBtn::GlyphLayout() const {
              caption.Height}};
 }
 
+std::vector<TBitBtn::TCaptionStroke> TBitBtn::CaptionStrokes(bool enabled, bool pressed) const {
+    const TBounds place = GlyphLayout().Caption;
+    const int nudge = pressed ? 1 : 0;
+    if (enabled) {
+        return {{place, nudge, Font().Color}};
+    }
+    return {{place, nudge + 1, clBtnHighlight}, {place, nudge, clBtnShadow}};
+}
+
 void TBitBtn::SetProperty(std::string_view name, const TValue& value) {
     static constexpr TProperty<TBitBtn> kProperties[] = {
         {"Glyph", Write<&TBitBtn::SetGlyph>},

@@ -171,12 +171,9 @@ protected:
         initStyleOption(&option);
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-        auto [glyphBounds, captionBounds] = button->GlyphLayout();
-        QRect glyphRect = ToRect(glyphBounds);
-        QRect captionRect = ToRect(captionBounds);
+        QRect glyphRect = ToRect(button->GlyphLayout().Glyph);
         if (isDown()) {
             glyphRect.translate(1, 1);
-            captionRect.translate(1, 1);
         }
         const bool enabled = isEnabled();
         if (!picture_.isNull()) {
@@ -184,21 +181,18 @@ protected:
         }
         const QString caption = qt::ToQt(button->Caption());
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
-        if (enabled) {
-            painter.setPen(palette().color(QPalette::ButtonText));
-        } else {
-            // Etched: a highlight one pixel down and right under the shadow.
-            painter.setPen(palette().color(QPalette::Light));
-            painter.drawText(captionRect.translated(1, 1), flags, caption);
-            painter.setPen(palette().color(QPalette::Dark));
+        for (const auto& stroke : button->CaptionStrokes(enabled, isDown())) {
+            // The system colours as this widget's palette has them.
+            painter.setPen(qt::ToQt(stroke.Color, palette()));
+            painter.drawText(ToRect(stroke.Place).translated(stroke.Nudge, stroke.Nudge), flags,
+                             caption);
         }
-        painter.drawText(captionRect, flags, caption);
 
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = rect().adjusted(TBitBtn::kBorder + 2, TBitBtn::kBorder + 2,
-                                         -TBitBtn::kBorder - 2, -TBitBtn::kBorder - 2);
+            constexpr int inset = TBitBtn::kFocusInset;
+            focus.rect = rect().adjusted(inset, inset, -inset, -inset);
             painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }

@@ -11,10 +11,13 @@
 namespace vcl::qt {
 
 QColor ToQt(TColor color) {
+    return ToQt(color, QApplication::palette());
+}
+
+QColor ToQt(TColor color, const QPalette& palette) {
     if ((color & clSystemColor) != clSystemColor) {
         return QColor::fromRgb((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
     }
-    const QPalette palette = QApplication::palette();
     switch (color) {
     case clWindowText:
         return palette.color(QPalette::WindowText);

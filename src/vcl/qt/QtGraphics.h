@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -13,6 +14,8 @@ namespace vcl::qt {
 
 // A system colour comes from the application's palette.
 QColor ToQt(TColor color);
+// A system colour as `palette` has it, in its present colour group.
+QColor ToQt(TColor color, const QPalette& palette);
 QFont ToQt(const TFont& font);
 // The font as the widget's screen draws it (ForDevice).
 QFont ToQt(const TFont& font, const QWidget& device);

@@ -166,8 +166,9 @@ private:
 };
 
 // Draws the glyph button: the classic push-button bevel, the picture with its
-// transparent colour left out, the caption, both greyed (etched) while
-// disabled, where TBitBtn::GlyphLayout places them.
+// transparent colour left out, greyed while disabled, where
+// TBitBtn::GlyphLayout places it, and the caption as TBitBtn::CaptionStrokes
+// gives it.
 class BitBtnPeer : public PushButtonPeer<TBitBtnPeer> {
 public:
     using PushButtonPeer::PushButtonPeer;
@@ -210,33 +211,26 @@ private:
             DrawFrameControl(dc, &bevel, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
         }
         const double ratio = Ratio();
-        auto [glyph, caption] = button.GlyphLayout();
+        const TBounds glyph = button.GlyphLayout().Glyph;
         const int shift = pressed ? 1 : 0;
         DrawGlyph(dc, win32::ToDevice(glyph.Left, ratio) + shift,
                   win32::ToDevice(glyph.Top, ratio) + shift, enabled, ratio);
         const std::wstring text = win32::Wide(button.Caption());
-        RECT place{win32::ToDevice(caption.Left, ratio) + shift,
-                   win32::ToDevice(caption.Top, ratio) + shift, 0, 0};
-        place.right = place.left + win32::ToDevice(caption.Width, ratio);
-        place.bottom = place.top + win32::ToDevice(caption.Height, ratio);
         HGDIOBJ previous = SelectObject(dc, ShownFont());
         SetBkMode(dc, TRANSPARENT);
         const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
-        if (enabled) {
-            SetTextColor(dc, ColorRef(button.Font().Color));
-        } else {
-            // Etched: a highlight one pixel down and right under the shadow.
-            RECT below = place;
-            OffsetRect(&below, 1, 1);
-            SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
-            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &below, format);
-            SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
+        for (const auto& stroke : button.CaptionStrokes(enabled, pressed)) {
+            RECT place{win32::ToDevice(stroke.Place.Left, ratio) + stroke.Nudge,
+                       win32::ToDevice(stroke.Place.Top, ratio) + stroke.Nudge, 0, 0};
+            place.right = place.left + win32::ToDevice(stroke.Place.Width, ratio);
+            place.bottom = place.top + win32::ToDevice(stroke.Place.Height, ratio);
+            SetTextColor(dc, ColorRef(stroke.Color));
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, format);
         }
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, format);
         SelectObject(dc, previous);
         if ((item.itemState & ODS_FOCUS) != 0) {
             RECT focus = item.rcItem;
-            const int inset = win32::ToDevice(TBitBtn::kBorder + 2, ratio);
+            const int inset = win32::ToDevice(TBitBtn::kFocusInset, ratio);
             InflateRect(&focus, -inset, -inset);
             DrawFocusRect(dc, &focus);
         }
