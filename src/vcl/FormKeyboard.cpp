@@ -1,5 +1,10 @@
 // TForm's keyboard handling: the tab sequence, the arrow keys among the
 // controls of one parent, and the default and cancel buttons.
+//
+// The form owns the keyboard's navigation: each key that moves the focus or
+// presses a button goes to the form's rules before the focused control sees
+// it, and no platform's own traversal or default button takes part. So Tab
+// goes by TabOrder and TabStop on every backend alike.
 
 #include "vcl/Button.h"
 #include "vcl/Form.h"
@@ -108,6 +113,13 @@ bool FormKeyPress(TForm& form, TWinControl* focused, TKey key, TShiftState shift
         return true; // no control keeps Enter or Escape for itself
     };
     switch (key) {
+    case TKey::Tab:
+    case TKey::Backtab:
+        if ((shift & (ssCtrl | ssAlt)) != 0) {
+            return false;
+        }
+        form.SelectNext(form.ActiveControl(), key == TKey::Tab && (shift & ssShift) == 0);
+        return true;
     case TKey::Return:
     case TKey::Enter:
         return press(form.DefaultButton());

@@ -1,8 +1,9 @@
 #pragma once
 
-// The form's share of the keyboard: a key the focused control does not use
-// itself goes to its form (Enter, Escape, the arrow keys). The backend calls
-// it, through the event trap, for every key pressed on a form's controls.
+// The form's share of the keyboard: Tab and Shift+Tab, and a key the focused
+// control does not use itself (Enter, Escape, the arrow keys) go to its form.
+// The backend calls it, through the event trap, for every key pressed on a
+// form's controls, before the control sees the key.
 
 #include "vcl/Keys.h"
 

@@ -66,7 +66,9 @@ public:
     explicit FormWindow(TForm& form) : ControlWidget(form) { setAutoFillBackground(true); }
 
 protected:
-    // Tab and Shift+Tab go through the form's own tab sequence.
+    // The form has Tab and Shift+Tab before Qt does (FormKeyPress); Qt moves
+    // the focus on by itself when the focused control is hidden or disabled,
+    // and that too goes through the form's own tab sequence.
     bool focusNextPrevChild(bool next) override {
         if (auto* form = As<TForm>()) {
             detail::Guarded([form, next] { form->SelectNext(form->ActiveControl(), next); });

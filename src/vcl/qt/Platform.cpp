@@ -29,6 +29,10 @@ namespace {
 
 TKey KeyOf(int qtKey) {
     switch (qtKey) {
+    case Qt::Key_Tab:
+        return TKey::Tab;
+    case Qt::Key_Backtab:
+        return TKey::Backtab;
     case Qt::Key_Return:
         return TKey::Return;
     case Qt::Key_Enter:

@@ -35,6 +35,8 @@ TShiftState ShiftNow() {
 
 TKey KeyOf(const MSG& message) {
     switch (message.wParam) {
+    case VK_TAB:
+        return TKey::Tab;
     case VK_RETURN:
         // The keypad's Enter is the extended Return.
         return (message.lParam & (1 << 24)) != 0 ? TKey::Enter : TKey::Return;
@@ -54,8 +56,7 @@ TKey KeyOf(const MSG& message) {
 }
 
 // The form's share of a key pressed on one of its controls, before the
-// control sees it: Tab and Shift+Tab through the tab sequence, Enter, Escape
-// and the arrows to the form's rules. True when the key was the form's.
+// control sees it (FormKeyPress). True when the key was the form's.
 bool FormKey(const MSG& message) {
     if (message.message != WM_KEYDOWN) {
         return false;
@@ -67,13 +68,6 @@ bool FormKey(const MSG& message) {
         return false;
     }
     const TShiftState shift = ShiftNow();
-    if (message.wParam == VK_TAB) {
-        if ((shift & (ssCtrl | ssAlt)) != 0) {
-            return false;
-        }
-        detail::Guarded([&] { form->SelectNext(form->ActiveControl(), (shift & ssShift) == 0); });
-        return true;
-    }
     const TKey key = KeyOf(message);
     if (key == TKey::None) {
         return false;
