@@ -9,8 +9,10 @@
 #include "vcl/win32/Handles.h"
 #include "vcl/win32/MenuPeer.h"
 #include "vcl/win32/Messages.h"
+#include "vcl/win32/OtherWindowsDisabled.h"
 #include "vcl/win32/Win32Text.h"
 
+#include <optional>
 #include <vector>
 
 namespace vcl {
@@ -109,26 +111,6 @@ namespace {
 
 using win32::ControlWindow;
 using win32::ObjectOf;
-
-// The top-level windows of this thread that are visible and enabled, but
-// `except`.
-std::vector<HWND> EnabledWindows(HWND except) {
-    struct Found {
-        HWND except;
-        std::vector<HWND> windows;
-    } found{except, {}};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& f = *reinterpret_cast<Found*>(data);
-            if (window != f.except && IsWindowVisible(window) && IsWindowEnabled(window)) {
-                f.windows.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.windows;
-}
 
 class FormPeer : public win32::Win32Peer<TFormPeer> {
 public:
@@ -235,10 +217,7 @@ public:
         if (over != nullptr && over != Handle() && IsWindowVisible(over)) {
             SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(over));
         }
-        disabled_ = EnabledWindows(Handle());
-        for (HWND window : disabled_) {
-            EnableWindow(window, FALSE);
-        }
+        disabled_.emplace(Handle());
     }
 
     void EndModal() override {
@@ -360,12 +339,7 @@ private:
     // The windows disabled for the modal showing are enabled again, and the one
     // that was active before gets the activation and its focused control.
     void GiveBack() {
-        for (HWND window : disabled_) {
-            if (IsWindow(window)) {
-                EnableWindow(window, TRUE);
-            }
-        }
-        disabled_.clear();
+        disabled_.reset();
         if (previous_ != nullptr && IsWindow(previous_) && IsWindowVisible(previous_)) {
             SetActiveWindow(previous_);
             if (GetFocus() == nullptr) {
@@ -423,7 +397,7 @@ private:
     HWND remembered_ = nullptr;
     bool rememberedByKeyboard_ = false;
     HWND previous_ = nullptr;
-    std::vector<HWND> disabled_;
+    std::optional<win32::OtherWindowsDisabled> disabled_;
 };
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "vcl/Form.h"
 #include "vcl/win32/ControlWindow.h"
 #include "vcl/win32/Messages.h"
+#include "vcl/win32/OtherWindowsDisabled.h"
 #include "vcl/win32/Win32Text.h"
 
-#include <vector>
 #include <windows.h>
 
 namespace vcl::backend {
@@ -57,19 +57,6 @@ std::wstring ShownText(const std::string& text, HWND owner) {
                      [&measure](std::string_view line) { return measure.Width(line); }));
 }
 
-struct Collected {
-    HWND except;
-    std::vector<HWND> windows;
-};
-
-BOOL CALLBACK CollectEnabled(HWND window, LPARAM data) {
-    auto& collected = *reinterpret_cast<Collected*>(data);
-    if (window != collected.except && IsWindowVisible(window) && IsWindowEnabled(window)) {
-        collected.windows.push_back(window);
-    }
-    return TRUE;
-}
-
 // The active window, when it is one of this thread's.
 HWND ActiveOwnWindow() {
     HWND active = GetActiveWindow();
@@ -107,18 +94,11 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     if (owner == nullptr) {
         flags |= MB_TASKMODAL;
     }
-    // Every other window of the program waits for the box too.
-    Collected others{owner, {}};
-    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&others));
-    for (HWND window : others.windows) {
-        EnableWindow(window, FALSE);
-    }
-    MessageBoxW(owner, ShownText(request.Text, owner).c_str(), win32::Wide(request.Caption).c_str(),
-                flags);
-    for (HWND window : others.windows) {
-        if (IsWindow(window)) {
-            EnableWindow(window, TRUE);
-        }
+    {
+        // Every other window of the program waits for the box too.
+        const win32::OtherWindowsDisabled others(owner);
+        MessageBoxW(owner, ShownText(request.Text, owner).c_str(),
+                    win32::Wide(request.Caption).c_str(), flags);
     }
     if (owner != nullptr && IsWindow(owner)) {
         SetActiveWindow(owner);
