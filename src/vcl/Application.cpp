@@ -45,7 +45,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::HandleException(const std::exception& error) {
-    platform_->ReleaseMouse();
+    backend::ReleaseMouse();
     if (dynamic_cast<const rtl::EAbort*>(&error) != nullptr) {
         return;
     }

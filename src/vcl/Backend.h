@@ -57,8 +57,6 @@ public:
     virtual void Post(std::function<void()> call) = 0;
     // Ends every running loop, the nested ones too.
     virtual void ExitLoops() = 0;
-    // Ends a mouse button held down or a drag, before a box opens.
-    virtual void ReleaseMouse() = 0;
 };
 
 std::unique_ptr<TPlatform> StartPlatform(int& argc, char** argv, TApplication& application);
@@ -78,9 +76,18 @@ public:
 
 std::unique_ptr<TEventLoop> CreateEventLoop();
 
+// Ends a mouse button held down or a drag in progress: the neutral layer
+// calls it before any box opens.
+void ReleaseMouse();
+
 // The platform's message box, modal, every other window disabled; returns
 // the button chosen.
 int ShowMessageBox(const TMessageBoxRequest& request);
+
+// The decimal separator of the user's present regional settings as the
+// platform gives it (UTF-8), "." for the C locale (NamesCLocale), empty when
+// the platform gives none; ReadRegionalSettings makes the rest of it.
+std::string RegionalDecimalSeparator();
 
 // Hands the address to the platform's opener, as it is, without waiting.
 void ShellOpen(std::string_view address);

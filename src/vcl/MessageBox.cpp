@@ -9,6 +9,8 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     if (Application != nullptr && Application->MessageBoxHook()) {
         return Application->MessageBoxHook()(request);
     }
+    // A button held down or a drag in progress ends before the box opens.
+    backend::ReleaseMouse();
     return backend::ShowMessageBox(request);
 }
 

@@ -1,6 +1,6 @@
-// The decimal separator of a locale named as the environment of a Linux
-// program names it, on either backend's locale data; "." for a name the
-// system does not know, or whose separator is not one ASCII character.
+// What the program makes of the regional settings the platform gives: a
+// separator only when it is one ASCII character, and "." for the C locale
+// however the environment names it.
 
 #include "vcl/RegionalSettings.h"
 
@@ -8,20 +8,31 @@
 
 namespace {
 
-TEST(RegionalSettings, SeparatorOfALocaleName) {
+TEST(RegionalSettings, UsableSeparator) {
     const struct {
-        const char* locale;
-        char separator;
+        std::string_view given;
+        char used;
     } cases[] = {
-        {"pl_PL.UTF-8", ','}, {"pl_PL", ','},
-        {"de_DE@euro", ','},  {"fr_FR.ISO-8859-1", ','},
-        {"en_US.UTF-8", '.'}, {"en_GB", '.'},
-        {"C", '.'},           {"C.UTF-8", '.'},
-        {"POSIX", '.'},       {"", '.'},
-        {"xx_QQ", '.'},       {"ar_EG.UTF-8", '.'}, // not ASCII
+        {",", ','},        {".", '.'},
+        {"'", '\''},       {"", '.'},
+        {"ab", '.'},       {"\u066B", '.'}, // the Arabic decimal separator: not ASCII
+        {"\xC2\xB7", '.'}, {std::string_view("\0", 1), '.'},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(vcl::DecimalSeparatorOf(c.locale), c.separator) << c.locale;
+        EXPECT_EQ(vcl::UsableDecimalSeparator(c.given), c.used) << c.given;
+    }
+}
+
+TEST(RegionalSettings, NamesOfTheCLocale) {
+    const struct {
+        const char* name;
+        bool c;
+    } cases[] = {
+        {"C", true},      {"C.UTF-8", true}, {"POSIX", true},  {"", true},
+        {"pl_PL", false}, {"CA", false},     {"ca_ES", false}, {"en_US.UTF-8", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vcl::NamesCLocale(c.name), c.c) << c.name;
     }
 }
 

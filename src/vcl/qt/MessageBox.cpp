@@ -19,10 +19,6 @@
 namespace vcl::backend {
 
 int ShowMessageBox(const TMessageBoxRequest& request) {
-    // A button held down or a drag in progress ends before the box opens.
-    if (QWidget* grabber = QWidget::mouseGrabber()) {
-        grabber->releaseMouse();
-    }
     const auto icon = [&] {
         switch (request.Icon) {
         case TMsgIcon::Error:

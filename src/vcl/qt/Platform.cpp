@@ -113,12 +113,6 @@ public:
     // exit, not quit: quit would first ask every window to close.
     void ExitLoops() override { QCoreApplication::exit(0); }
 
-    void ReleaseMouse() override {
-        if (QWidget* grabber = QWidget::mouseGrabber()) {
-            grabber->releaseMouse();
-        }
-    }
-
 private:
     std::unique_ptr<QApplication> qt_;
     EventFilter filter_;
@@ -142,6 +136,12 @@ std::unique_ptr<TPlatform> StartPlatform(int& argc, char** argv, TApplication& a
 
 std::unique_ptr<TEventLoop> CreateEventLoop() {
     return std::make_unique<QtEventLoop>();
+}
+
+void ReleaseMouse() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        grabber->releaseMouse();
+    }
 }
 
 void RequireDisplay() {

@@ -1,32 +1,19 @@
 #include "vcl/RegionalSettings.h"
 
-#include "rtl/DecimalSeparator.h"
+#include "vcl/Backend.h"
 #include "vcl/qt/QtText.h"
 
 #include <QLocale>
 
 #include <cstdlib>
+#include <string_view>
 
-namespace vcl {
+namespace vcl::backend {
 
-char DecimalSeparatorOf(std::string_view localeName) {
-    if (localeName.empty() || localeName == "C" || localeName == "POSIX" ||
-        localeName.starts_with("C.")) {
-        return '.';
-    }
-    // Qt's own locale tables know every locale's separator, whether or not
-    // the system has that locale generated.
-    const QLocale locale(qt::ToQt(localeName));
-    if (locale.language() == QLocale::C) {
-        return '.';
-    }
-    const QString separator = locale.decimalPoint();
-    if (separator.size() != 1 || separator.at(0).unicode() >= 0x80) {
-        return '.';
-    }
-    return static_cast<char>(separator.at(0).unicode());
-}
+namespace {
 
+// The numeric locale the process runs in, as the C library takes it: LC_ALL,
+// else LC_NUMERIC, else LANG (the first one set and not empty).
 std::string_view NumericLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
@@ -36,8 +23,20 @@ std::string_view NumericLocaleName() {
     return {};
 }
 
-void ReadRegionalSettings() {
-    rtl::SetDecimalSeparator(DecimalSeparatorOf(NumericLocaleName()));
+} // namespace
+
+std::string RegionalDecimalSeparator() {
+    const std::string_view name = NumericLocaleName();
+    if (NamesCLocale(name)) {
+        return ".";
+    }
+    // Qt's own locale tables know every locale's separator, whether or not
+    // the system has that locale generated; a name they do not know is C.
+    const QLocale locale(qt::ToQt(name));
+    if (locale.language() == QLocale::C) {
+        return ".";
+    }
+    return locale.decimalPoint().toStdString();
 }
 
-} // namespace vcl
+} // namespace vcl::backend

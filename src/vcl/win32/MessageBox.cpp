@@ -70,10 +70,6 @@ HWND ActiveOwnWindow() {
 } // namespace
 
 int ShowMessageBox(const TMessageBoxRequest& request) {
-    // A button held down or a drag in progress ends before the box opens.
-    if (HWND capture = GetCapture()) {
-        SendMessageW(capture, WM_CANCELMODE, 0, 0);
-    }
     HWND owner = nullptr;
     if (request.Owner != nullptr) {
         if (auto* window = win32::WindowOfPeer(request.Owner->Peer())) {

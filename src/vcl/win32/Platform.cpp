@@ -170,12 +170,6 @@ public:
 
     void ExitLoops() override { PostQuitMessage(0); }
 
-    void ReleaseMouse() override {
-        if (HWND capture = GetCapture()) {
-            SendMessageW(capture, WM_CANCELMODE, 0, 0);
-        }
-    }
-
 private:
     ApplicationWindow window_;
 };
@@ -212,6 +206,12 @@ std::unique_ptr<TPlatform> StartPlatform(int& /*argc*/, char** /*argv*/,
 
 std::unique_ptr<TEventLoop> CreateEventLoop() {
     return std::make_unique<Win32EventLoop>();
+}
+
+void ReleaseMouse() {
+    if (HWND capture = GetCapture()) {
+        SendMessageW(capture, WM_CANCELMODE, 0, 0);
+    }
 }
 
 // A desktop is always there.

@@ -44,12 +44,23 @@ TEST_F(Environment, FirstNonEmptyOfLcAllLcNumericLang) {
         {nullptr, "", "pl_PL.UTF-8", ','},
         {nullptr, nullptr, nullptr, '.'},
         {"C", "pl_PL.UTF-8", "pl_PL.UTF-8", '.'},
+        // Qt's locale tables name the separator, generated on the system or not.
+        {nullptr, nullptr, "pl_PL", ','},
+        {nullptr, nullptr, "de_DE@euro", ','},
+        {nullptr, nullptr, "fr_FR.ISO-8859-1", ','},
+        {nullptr, nullptr, "en_GB", '.'},
+        {nullptr, nullptr, "C.UTF-8", '.'},
+        {nullptr, nullptr, "POSIX", '.'},
+        {nullptr, nullptr, "", '.'},
+        {nullptr, nullptr, "xx_QQ", '.'},       // no such locale
+        {nullptr, nullptr, "ar_EG.UTF-8", '.'}, // not ASCII
     };
     for (const auto& c : cases) {
         Set(c.lcAll, c.lcNumeric, c.lang);
         vcl::ReadRegionalSettings();
         EXPECT_EQ(rtl::DecimalSeparator(), c.separator)
-            << (c.lcAll ? c.lcAll : "-") << " / " << (c.lcNumeric ? c.lcNumeric : "-");
+            << (c.lcAll ? c.lcAll : "-") << " / " << (c.lcNumeric ? c.lcNumeric : "-") << " / "
+            << (c.lang ? c.lang : "-");
     }
 }
 
