@@ -1,9 +1,49 @@
 #pragma once
 
-// What a backend implements besides the peers' interfaces (Peer.h): one
-// function to make each kind of peer, the platform's application with its
-// message loop, and the platform's own message box, opener and start-up
-// checks. The build links exactly one backend; nothing above vcl calls these.
+// The whole contract of a backend. The build links exactly one backend, in
+// src/vcl/<backend>/; nothing above vcl calls it. What a backend provides:
+//
+// 1. Everything declared below in vcl::backend, and nothing else there (the
+//    layers test holds every backend to this list): a peer for each kind of
+//    control, the platform with its message loops, the mouse release, the
+//    message box, the regional decimal separator, the opener and the
+//    process's own facts. Its own helpers live in its own namespace
+//    (vcl::qt, vcl::win32) or in an unnamed one.
+// 2. The peers' interfaces of vcl/Peer.h, each peer made by CreatePeer.
+// 3. Its side of the test interface, vcl/Testing.h, in a library of its own
+//    (paliwex_vcl_testing) that only tests link.
+//
+// What a backend calls, and nothing more of the neutral layer:
+// - detail::Guarded (vcl/detail/EventTrap.h) around every call from a
+//   platform callback into the toolkit: no exception crosses a platform frame.
+// - detail::FormKeyPress (vcl/detail/FormKeys.h) for every key pressed on a
+//   form's controls, before the control sees it: the form has Tab, Enter,
+//   Escape and the arrows.
+// - The controls' input entry points for what the user did: Click,
+//   MouseEnter, MouseLeave, MouseDown, MouseUp, TextChanged, PasteText,
+//   TMainMenu's items' Click, TForm::Close for a close request,
+//   TForm::SelectNext when the platform moves the focus on by itself,
+//   TControl::ShownFontChanged and TForm::ScreenChanged when what it shows
+//   changed; TApplication::Terminate and SetTerminated for the session's end.
+// - ReadRegionalSettings (vcl/RegionalSettings.h) at start-up and whenever
+//   the system announces a change of the settings.
+// - The pure helpers the neutral layer offers for what both backends draw:
+//   ShownBoxText (vcl/BoxText.h) for a box's text, TBevel::Lines,
+//   TBitBtn::GlyphLayout and CaptionStrokes.
+//
+// What a peer may read of its control: a control tells its peer each change
+// of its state (Peer.h), so a peer reads back only what it is not told or
+// what one of the pure helpers above computes:
+// - Caption(), while painting it or telling assistive technology, and
+//   AccessibleRole(): the platform asks for these when it needs them, and a
+//   peer keeps no copy to go stale;
+// - Font(), the font a control shows, its parent's when it has none of its
+//   own (ParentFont, Controls()): on a platform without font inheritance the
+//   peer finds it there, since a control is told only of its own font;
+// - Form() and ActiveControl(), to hand a key or a focus move to the form;
+//   TRadioButton::TakesClickAt, whether a click is the control's;
+// - Peer() of another control or form (an owner, a child), to reach its
+//   window; TMainMenu's Items(), to choose an item.
 
 #include "vcl/Peer.h"
 

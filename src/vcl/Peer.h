@@ -5,7 +5,8 @@
 // every change of its state, and it reports the user's input back through the
 // control's own entry points (Click, MouseEnter, Change, ...), each call
 // through the event trap. Every rule of the toolkit stays with the controls:
-// a peer only shows, measures and reports.
+// a peer only shows, measures and reports. What a peer may read back of its
+// control is listed once, in Backend.h.
 
 #include "vcl/Graphics.h"
 #include "vcl/Value.h"
