@@ -12,6 +12,12 @@
   of app, and no neutral file includes one of a backend's.
 - The headers of each layer include each other without a cycle, so that no
   header includes one of a file above it.
+- A backend defines in namespace vcl::backend only what its contract,
+  src/vcl/Backend.h, declares there, and nothing directly in namespace vcl:
+  its own helpers go in its own namespace or an unnamed one.
+- A backend's test driver (its testing/ folder) is reached by tests alone:
+  neither neutral code (src/vcl, src/vcl/detail, src/app) nor the backend's
+  program files include from it.
 
 Prints each offence and exits 1 when there is any.
 """
@@ -36,6 +42,10 @@ WIN32_NAME = re.compile(
 )
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 BACKENDS = ("vcl/qt/", "vcl/win32/")
+CONTRACT = "src/vcl/Backend.h"
+# Where a backend keeps its side of the test interface, and the files of it
+# still beside the backend's own.
+TEST_DRIVER = re.compile(r"^vcl/[a-z0-9]+/(testing/|Test[A-Za-z]*\.(h|cpp)$)")
 
 
 def sources():
@@ -50,10 +60,125 @@ def strip_comments(text):
     return re.sub(r"//[^\n]*", "", text)
 
 
+def strip_literals(code):
+    code = re.sub(r'R"([^(\s]*)\(.*?\)\1"', '""', code, flags=re.S)
+    code = re.sub(r'"(\\.|[^"\\\n])*"', '""', code)
+    code = re.sub(r"'(\\.|[^'\\\n])*'", "''", code)
+    return re.sub(r"^\s*#.*$", "", code, flags=re.M)
+
+
+DECLARED = re.compile(r"\b(?:class|struct|union|enum(?:\s+class)?)\s+([A-Za-z_]\w*)")
+FUNCTION = re.compile(r"([A-Za-z_~][\w:]*)\s*\($")
+VARIABLE = re.compile(r"([A-Za-z_]\w*)\s*(?:\[[^\]]*\])?\s*(?:=|\{|;|$)")
+
+
+def declared_name(statement, body=False):
+    """The name a statement at namespace scope declares or defines (with a
+    body when `body`), or None."""
+    statement = re.sub(r"\s+", " ", statement).strip()
+    statement = re.sub(r"^template\s*<.*?>\s*", "", statement)
+    if not statement or statement.startswith(("using ", "typedef ", "static_assert", "extern \"C\"")):
+        return None
+    if statement.startswith("friend ") or (not body and re.fullmatch(r"(class|struct) \w+", statement)):
+        return None  # a forward declaration names a class declared elsewhere
+    head = statement.split("(", 1)[0] + "(" if "(" in statement else None
+    match = DECLARED.match(statement) if not head or DECLARED.match(statement) else None
+    if match and (head is None or "(" not in statement.split(match.group(1), 1)[0]):
+        return match.group(1)
+    if head:
+        # The name before the first parenthesis: a function, or a member of a
+        # class the file defines elsewhere (its first part names the class).
+        name = FUNCTION.search(head)
+        if name:
+            return name.group(1).split("::")[0].lstrip("~")
+    name = VARIABLE.search(statement.split("=", 1)[0].strip() + ";")
+    return name.group(1) if name else None
+
+
+def namespace_definitions(code):
+    """(namespace, name, line) of each name declared or defined at namespace scope."""
+    code = strip_literals(strip_comments(code))
+    found = []
+    stack = []  # the names of the open namespaces; None for any other brace
+    statement = []
+    start_line = 1
+    line = 1
+    depth_other = 0
+    for char in code:
+        if char == "\n":
+            line += 1
+        if depth_other:
+            if char == "{":
+                depth_other += 1
+            elif char == "}":
+                depth_other -= 1
+            continue
+        if char == "{":
+            text = "".join(statement).strip()
+            opened = re.fullmatch(r"(?:inline\s+)?namespace\s*([\w:]*)", text)
+            if opened:
+                stack.append(opened.group(1) or "<unnamed>")
+            else:
+                name = declared_name(text, body=True)
+                if name:
+                    found.append(("::".join(stack), name, start_line))
+                depth_other = 1
+            statement = []
+            continue
+        if char == "}":
+            if stack:
+                stack.pop()
+            statement = []
+            continue
+        if char == ";":
+            name = declared_name("".join(statement))
+            if name:
+                found.append(("::".join(stack), name, start_line))
+            statement = []
+            continue
+        if not statement and char.isspace():
+            continue
+        if not statement:
+            start_line = line
+        statement.append(char)
+    return found
+
+
+def contract_offences(files):
+    """What a backend defines at the contract's scope that the contract does not name."""
+    named = {name for space, name, _ in namespace_definitions(files[CONTRACT]) if space == "vcl::backend"}
+    offences = []
+    for name, text in files.items():
+        inside = name[len("src/"):] if name.startswith("src/") else ""
+        if not inside.startswith(BACKENDS) or TEST_DRIVER.match(inside):
+            continue
+        for space, defined, line in namespace_definitions(text):
+            if space == "vcl::backend" and defined not in named:
+                offences.append(f"{name}:{line}: defines {space}::{defined}, which {CONTRACT} does not name")
+            elif space == "vcl":
+                offences.append(f"{name}:{line}: defines vcl::{defined} in the neutral namespace")
+    return offences
+
+
+def test_driver_offences(name, includes):
+    """Neutral code or a backend's program files reaching a backend's test driver."""
+    if not name.startswith("src/"):
+        return []
+    inside = name[len("src/"):]
+    neutral = inside.startswith(("vcl/", "app/")) and not inside.startswith(BACKENDS)
+    program = inside.startswith(BACKENDS) and not TEST_DRIVER.match(inside)
+    if not (neutral or program):
+        return []
+    return [f"{name}: includes the test driver's {included}" for included in includes
+            if TEST_DRIVER.match(included)]
+
+
 def main():
     offences = []
+    files = {}
     headers = {}
     for name, text in sources():
+        files[name] = text
         code = strip_comments(text)
         if not name.startswith(QT_ALLOWED):
             for number, line in enumerate(code.splitlines(), 1):
@@ -64,6 +189,7 @@ def main():
                 if WIN32_NAME.search(line):
                     offences.append(f"{name}:{number}: names Win32 outside its backend: {line.strip()}")
         includes = INCLUDE.findall(code)
+        offences += test_driver_offences(name, includes)
         layer = name.split("/")[1] if name.startswith("src/") else None
         in_backend = name.startswith(tuple("src/" + b for b in BACKENDS))
         for included in includes:
@@ -76,6 +202,8 @@ def main():
                 offences.append(f"{name}: reaches a backend directly: {included}")
         if name.startswith("src/") and name.endswith(".h"):
             headers[name[len("src/"):]] = [i for i in includes if (ROOT / "src" / i).exists()]
+
+    offences += contract_offences(files)
 
     # A cycle among headers: some header includes one of a file above it.
     state = {}
@@ -99,7 +227,8 @@ def main():
     if offences:
         print(f"{len(offences)} offence(s) against the layers")
         return 1
-    print("layers: Qt and Win32 only in their backends, dependencies one way, no header cycle")
+    print("layers: Qt and Win32 only in their backends, dependencies one way, no header cycle,"
+          " backends within their contract, test drivers reached by tests alone")
     return 0
 
 
