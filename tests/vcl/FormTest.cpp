@@ -6,8 +6,12 @@
 #include "rtl/Exception.h"
 #include "vcl/Menus.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -238,6 +242,82 @@ TEST_F(Forms, APasteKeepsTheFirstLineInPlaceOfTheSelection) {
         }
     }
     test->Edit1->SetReadOnly(false);
+}
+
+// The pixels of one colour within `area`, as (x, y) pairs.
+std::set<std::pair<int, int>> PixelsOf(const ui::TShownImage& image, const vcl::TBounds& area,
+                                       vcl::TColor color) {
+    std::set<std::pair<int, int>> found;
+    for (int y = area.Top; y < area.Top + area.Height; ++y) {
+        for (int x = area.Left; x < area.Left + area.Width; ++x) {
+            if (image.At(x, y) == color) {
+                found.insert({x, y});
+            }
+        }
+    }
+    return found;
+}
+
+std::set<std::pair<int, int>> Moved(const std::set<std::pair<int, int>>& pixels, int by) {
+    std::set<std::pair<int, int>> moved;
+    for (const auto& [x, y] : pixels) {
+        moved.insert({x + by, y + by});
+    }
+    return moved;
+}
+
+// The caption in its font's colour where GlyphLayout puts it, a pixel down
+// and right while the button is held down; greyed, the same strokes in the
+// shadow colour over a highlight one pixel down and right, whatever the
+// backend draws them with.
+TEST_F(Forms, AGlyphButtonsCaptionIsEtchedWhenGreyedAndMovesWhenPressed) {
+    Shown();
+    vcl::TBitBtn* button = test->Glyph1;
+    const vcl::TBounds caption = button->GlyphLayout().Caption;
+    // Room for the pressed caption's and the highlight's pixel.
+    const vcl::TBounds area{caption.Left, caption.Top, caption.Width + 2, caption.Height + 2};
+    const auto inks = [&](const ui::TShownImage& image) {
+        const vcl::TColor face = image.At(vcl::TBitBtn::kBorder + 1, vcl::TBitBtn::kBorder + 1);
+        std::map<vcl::TColor, std::set<std::pair<int, int>>> found;
+        for (int y = area.Top; y < area.Top + area.Height; ++y) {
+            for (int x = area.Left; x < area.Left + area.Width; ++x) {
+                if (image.At(x, y) != face) {
+                    found[image.At(x, y)].insert({x, y});
+                }
+            }
+        }
+        return found;
+    };
+
+    const ui::TShownImage enabled = ui::ShownImage(*button);
+    const vcl::TColor text = ui::ShownTextColor(*button);
+    const auto strokes = PixelsOf(enabled, area, text);
+    ASSERT_FALSE(strokes.empty());
+    EXPECT_EQ(inks(enabled).size(), 1u) << "the caption in one colour";
+
+    ui::MouseDown(*button);
+    const ui::TShownImage pressed = ui::ShownImage(*button);
+    ui::MouseUp(*button);
+    EXPECT_EQ(PixelsOf(pressed, area, text), Moved(strokes, 1)) << "held down";
+
+    button->SetEnabled(false);
+    ui::ProcessEvents();
+    const auto greyed = inks(ui::ShownImage(*button));
+    ASSERT_EQ(greyed.size(), 2u) << "shadow and highlight";
+    // The shadow is the ink whose strokes are the enabled caption's; the
+    // highlight shows where those strokes moved by one leave the face.
+    const auto shadow = std::find_if(greyed.begin(), greyed.end(),
+                                     [&](const auto& ink) { return ink.second == strokes; });
+    ASSERT_NE(shadow, greyed.end()) << "no ink drawn where the caption is";
+    const auto& highlight =
+        shadow == greyed.begin() ? std::next(greyed.begin())->second : greyed.begin()->second;
+    std::set<std::pair<int, int>> uncovered;
+    for (const auto& pixel : Moved(strokes, 1)) {
+        if (!strokes.contains(pixel)) {
+            uncovered.insert(pixel);
+        }
+    }
+    EXPECT_EQ(highlight, uncovered);
 }
 
 struct AccessKeyCase {
