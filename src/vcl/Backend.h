@@ -13,7 +13,7 @@
 // 3. Its side of the test interface, vcl/Testing.h, in a library of its own
 //    (paliwex_vcl_testing) that only tests link.
 //
-// What a backend calls, and nothing more of the neutral layer:
+// What a backend must call:
 // - detail::Guarded (vcl/detail/EventTrap.h) around every call from a
 //   platform callback into the toolkit: no exception crosses a platform frame.
 // - detail::FormKeyPress (vcl/detail/FormKeys.h) for every key pressed on a
@@ -43,7 +43,8 @@
 // - Form() and ActiveControl(), to hand a key or a focus move to the form;
 //   TRadioButton::TakesClickAt, whether a click is the control's;
 // - Peer() of another control or form (an owner, a child), to reach its
-//   window; TMainMenu's Items(), to choose an item.
+//   window; TMainMenu's Items(), to choose an item; the application's
+//   Resources(), for the windows' icon.
 
 #include "vcl/Peer.h"
 
