@@ -17,6 +17,7 @@ TEST(RegionalSettings, UsableSeparator) {
         {"'", '\''},       {"", '.'},
         {"ab", '.'},       {"\u066B", '.'}, // the Arabic decimal separator: not ASCII
         {"\xC2\xB7", '.'}, {std::string_view("\0", 1), '.'},
+        {"\xB7", '.'}, // one byte, but not an ASCII character
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vcl::UsableDecimalSeparator(c.given), c.used) << c.given;
