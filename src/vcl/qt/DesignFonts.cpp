@@ -53,11 +53,11 @@ constexpr Face kFaces[] = {
     {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed", "Roboto", 1, true},
 };
 
-// The family that shows the font: its own when it is a scalable face loaded
-// or installed, known without making a face; else the one Qt matches it with.
+// The family that shows the font: its own when it is loaded or installed,
+// known without making a face; else the one Qt matches it with.
 QString ShownFamily(const QFont& font) {
     const QString family = font.family();
-    return QFontDatabase::isSmoothlyScalable(family) ? family : QFontInfo(font).family();
+    return QFontDatabase::styles(family).isEmpty() ? QFontInfo(font).family() : family;
 }
 
 // A face Qt has no outlines of: only its strikes draw.
@@ -142,6 +142,15 @@ bool StruckBold(const QFont& font) {
     return std::none_of(styles.begin(), styles.end(), [&family](const QString& style) {
         return QFontDatabase::weight(family, style) >= QFont::Bold;
     });
+}
+
+QFont MeasuringFont(const QFont& font) {
+    if (!StruckBold(font)) {
+        return font;
+    }
+    QFont regular = font;
+    regular.setBold(false);
+    return regular;
 }
 
 } // namespace vcl::qt

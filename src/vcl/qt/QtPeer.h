@@ -6,6 +6,7 @@
 #include "vcl/Control.h"
 #include "vcl/Peer.h"
 #include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/DesignFonts.h"
 #include "vcl/qt/QtGraphics.h"
 #include "vcl/qt/QtText.h"
 
@@ -88,11 +89,11 @@ public:
     bool Focused() const override { return widget_->hasFocus(); }
     void Invalidate() override { widget_->update(); }
     TSize TextExtent(std::string_view text) const override {
-        const QFontMetrics metrics(widget_->font());
+        const QFontMetrics metrics(qt::MeasuringFont(widget_->font()));
         return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
     }
     int TextHeight(const TFont& font) const override {
-        return QFontMetrics(qt::ToQt(font, *widget_)).height();
+        return QFontMetrics(qt::MeasuringFont(qt::ToQt(font, *widget_))).height();
     }
 
 private:
