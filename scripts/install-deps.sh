@@ -41,7 +41,8 @@ declare -A sets=(
     # the test tools and lintian (it checks the arm64 package too);
     # scripts/stage-arm64.sh installs the arm64 half.
     [arm64]="+tests g++-aarch64-linux-gnu qemu-user-static lintian"
-    [bench]="+tests +win64"
+    # The start-up benchmark counts instructions with callgrind.
+    [bench]="+tests +win64 valgrind"
 )
 
 # The packages of a set and of the sets it names, once each.

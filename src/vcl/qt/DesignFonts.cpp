@@ -53,25 +53,41 @@ constexpr Face kFaces[] = {
     {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed", "Roboto", 1, true},
 };
 
+// The family that shows the font: its own when it is loaded or installed,
+// known without making a face; else the one Qt matches it with.
+QString ShownFamily(const QFont& font) {
+    const QString family = font.family();
+    return QFontDatabase::styles(family).isEmpty() ? QFontInfo(font).family() : family;
+}
+
+// A face Qt has no outlines of: only its strikes draw.
+bool BitmapsOnly(const QFont& font) {
+    return !QFontDatabase::isSmoothlyScalable(ShownFamily(font));
+}
+
 } // namespace
 
 void LoadDesignFonts() {
+    // The files first, as they come: only a face none of whose files loads is
+    // looked up among the installed ones, since listing those costs more at
+    // start-up than loading the faces (and hasFamily, which also resolves
+    // aliases through fontconfig, more again).
     const QString directory = QStringLiteral(PALIWEX_FONT_DIR "/");
-    // The list of installed families, not hasFamily: that one also resolves
-    // aliases through fontconfig, which costs more at start-up than loading
-    // the faces.
-    const QStringList installed = QFontDatabase::families();
+    QStringList installed;
     for (const Face& face : kFaces) {
-        if (installed.contains(QLatin1String(face.family), Qt::CaseInsensitive)) {
-            continue;
-        }
         bool loaded = false;
         for (const char* file : face.files) {
             loaded =
                 (file != nullptr && QFontDatabase::addApplicationFont(directory + file) >= 0) ||
                 loaded;
         }
-        if (!loaded) {
+        if (loaded) {
+            continue;
+        }
+        if (installed.isEmpty()) {
+            installed = QFontDatabase::families();
+        }
+        if (!installed.contains(QLatin1String(face.family), Qt::CaseInsensitive)) {
             QFont::insertSubstitution(face.family, face.substitute);
         }
     }
@@ -102,27 +118,39 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
     // only with full hinting: otherwise Qt spaces them by the outlines'
     // fractional widths, and rounds each glyph's place on its own ("http:/ /"
     // where the strike's slashes touch).
-    if (devicePixelRatio == 1.0 &&
-        !GaspSmoothsAt(QRawFont::fromFont(font).fontTable("gasp"), QFontInfo(font).pixelSize())) {
-        font.setStyleStrategy(
-            static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoAntialias));
-        font.setHintingPreference(QFont::PreferFullHinting);
+    // A face of bitmaps alone draws its strikes either way: nothing to read.
+    // Otherwise the table is read through the plain font, which the design
+    // faces get at their sizes, so that Qt makes no smoothed face that
+    // nothing draws with.
+    if (devicePixelRatio != 1.0 || BitmapsOnly(font)) {
+        return font;
     }
-    return font;
+    QFont plain = font;
+    plain.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(font.styleStrategy() | QFont::NoAntialias));
+    plain.setHintingPreference(QFont::PreferFullHinting);
+    const int ppem = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(plain).pixelSize();
+    return GaspSmoothsAt(QRawFont::fromFont(plain).fontTable("gasp"), ppem) ? font : plain;
 }
 
 bool StruckBold(const QFont& font) {
-    if (!font.bold()) {
+    if (!font.bold() || !BitmapsOnly(font)) {
         return false;
     }
-    const QString family = QFontInfo(font).family();
-    if (QFontDatabase::isSmoothlyScalable(family)) {
-        return false;
-    }
+    const QString family = ShownFamily(font);
     const QStringList styles = QFontDatabase::styles(family);
     return std::none_of(styles.begin(), styles.end(), [&family](const QString& style) {
         return QFontDatabase::weight(family, style) >= QFont::Bold;
     });
+}
+
+QFont MeasuringFont(const QFont& font) {
+    if (!StruckBold(font)) {
+        return font;
+    }
+    QFont regular = font;
+    regular.setBold(false);
+    return regular;
 }
 
 } // namespace vcl::qt

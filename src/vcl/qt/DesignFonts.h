@@ -26,4 +26,9 @@ QFont ForDevice(QFont font, double devicePixelRatio);
 // so), as Windows emboldens these faces.
 bool StruckBold(const QFont& font);
 
+// The font a text is measured in: a struck-bold font measures as its regular
+// weight, which Qt draws it in, so that a fit made before the text shows (an
+// empty caption's one space) makes no face that nothing draws with.
+QFont MeasuringFont(const QFont& font);
+
 } // namespace vcl::qt

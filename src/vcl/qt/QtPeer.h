@@ -6,6 +6,7 @@
 #include "vcl/Control.h"
 #include "vcl/Peer.h"
 #include "vcl/qt/ControlWidget.h"
+#include "vcl/qt/DesignFonts.h"
 #include "vcl/qt/QtGraphics.h"
 #include "vcl/qt/QtText.h"
 
@@ -13,6 +14,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -58,18 +60,14 @@ public:
     void SetCaption(std::string_view /*caption*/) override {}
     void SetFont(const TFont& font) override {
         widget_->setFont(qt::ToQt(font, *widget_));
-        QPalette palette = widget_->palette();
         const QColor text = qt::ToQt(font.Color);
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-            palette.setColor(QPalette::Active, role, text);
-            palette.setColor(QPalette::Inactive, role, text);
-        }
-        widget_->setPalette(palette);
+        // Greyed text keeps the style's colour.
+        SetColors({QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
+                  {QPalette::Active, QPalette::Inactive}, text);
     }
     void SetColor(TColor color) override {
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::Window, qt::ToQt(color));
-        widget_->setPalette(palette);
+        SetColors({QPalette::Window}, {QPalette::Active, QPalette::Inactive, QPalette::Disabled},
+                  qt::ToQt(color));
     }
     void SetCursor(TCursor cursor) override {
         if (cursor == TCursor::crHandPoint) {
@@ -91,14 +89,33 @@ public:
     bool Focused() const override { return widget_->hasFocus(); }
     void Invalidate() override { widget_->update(); }
     TSize TextExtent(std::string_view text) const override {
-        const QFontMetrics metrics(widget_->font());
+        const QFontMetrics metrics(qt::MeasuringFont(widget_->font()));
         return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
     }
     int TextHeight(const TFont& font) const override {
-        return QFontMetrics(qt::ToQt(font, *widget_)).height();
+        return QFontMetrics(qt::MeasuringFont(qt::ToQt(font, *widget_))).height();
     }
 
 private:
+    // A palette set is passed down to every child: only a colour the widget
+    // does not show yet is set.
+    void SetColors(std::initializer_list<QPalette::ColorRole> roles,
+                   std::initializer_list<QPalette::ColorGroup> groups, const QColor& color) {
+        QPalette palette = widget_->palette();
+        bool changed = false;
+        for (const auto role : roles) {
+            for (const auto group : groups) {
+                if (palette.color(group, role) != color) {
+                    palette.setColor(group, role, color);
+                    changed = true;
+                }
+            }
+        }
+        if (changed) {
+            widget_->setPalette(palette);
+        }
+    }
+
     std::unique_ptr<W> widget_;
 };
 
