@@ -65,6 +65,9 @@ void TApplication::ComponentRemoving(TComponent* component) {
     if (component == mainForm_) {
         mainForm_ = nullptr;
     }
+    if (component == modalForm_) {
+        modalForm_ = nullptr;
+    }
 }
 
 void ShowUnhandledError(const std::exception& error, const void* address) {

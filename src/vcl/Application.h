@@ -54,6 +54,11 @@ public:
         }
     }
     TForm* MainForm() const noexcept { return mainForm_; }
+    // The form shown modally now (the innermost while one opens over
+    // another), nullptr when none is. TForm::ShowModal keeps it: its form
+    // while it runs, the one before once it returns.
+    TForm* ModalForm() const noexcept { return modalForm_; }
+    void SetModalForm(TForm* form) noexcept { modalForm_ = form; }
     const TProgramResources& Resources() const noexcept { return resources_; }
 
     // Shows the main form and runs the message loop until Terminate.
@@ -86,6 +91,7 @@ private:
     std::unique_ptr<backend::TPlatform> platform_;
     std::string title_;
     TForm* mainForm_ = nullptr;
+    TForm* modalForm_ = nullptr;
     bool terminated_ = false;
     TMessageBoxHook messageBoxHook_;
     TShellOpenHook shellOpenHook_;

@@ -42,9 +42,14 @@ void TEdit::TextChanged() {
     }
 }
 
+std::string TEdit::AccessibleName() const {
+    const TWinControl* parent = Parent();
+    return parent != nullptr && parent->NamesItsControls() ? parent->Caption() : std::string();
+}
+
 void TEdit::Loaded() {
-    if (const TWinControl* parent = Parent(); parent != nullptr && parent->NamesItsControls()) {
-        Peer().SetAccessibleName(parent->Caption());
+    if (const std::string name = AccessibleName(); !name.empty()) {
+        Peer().SetAccessibleName(name);
     }
 }
 

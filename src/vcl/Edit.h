@@ -34,8 +34,10 @@ public:
 
     bool WantsArrows() const noexcept override { return true; }
     void SetProperty(std::string_view name, const TValue& value) override;
-    // An edit on a control that names its controls (a group box) is
-    // announced by that control's caption.
+    // The name assistive technology announces it by: an edit on a control
+    // that names its controls (a group box) takes that control's caption;
+    // empty for any other. Given to the peer once the form is built.
+    std::string AccessibleName() const;
     void Loaded() override;
 
 private:

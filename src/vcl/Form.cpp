@@ -240,6 +240,10 @@ int TForm::ShowModal() {
     // A dialog opened while none of the program's windows is active still
     // belongs to the main window.
     const TForm* mainForm = Application != nullptr ? Application->MainForm() : nullptr;
+    TForm* const outer = Application != nullptr ? Application->ModalForm() : nullptr;
+    if (Application != nullptr) {
+        Application->SetModalForm(this);
+    }
     FormPeer().BeginModal(mainForm != this && mainForm != nullptr && mainForm->Visible() ? mainForm
                                                                                          : nullptr);
     Show();
@@ -254,6 +258,9 @@ int TForm::ShowModal() {
     }
     Hide();
     FormPeer().EndModal();
+    if (Application != nullptr) {
+        Application->SetModalForm(outer);
+    }
     return modalResult_;
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +156,28 @@ TEST_F(Forms, ShowModalRunsUntilAModalResultAndCloseCancels) {
     EXPECT_EQ(vcl::Application->MainForm(), test);
     scaled->Close(); // not shown, not the main form: it just stays hidden
     EXPECT_FALSE(vcl::Application->Terminated());
+}
+
+TEST_F(Forms, TheModalFormIsTheInnermostShowingThenTheOneItOpenedOver) {
+    vcl::Application->CreateForm(test);
+    vcl::Application->CreateForm(scaled);
+    vcl::Application->CreateForm(radios);
+    test->Show();
+    std::vector<vcl::TForm*> seen;
+    ui::Later([&] {
+        seen.push_back(ui::ModalForm());
+        ui::Later([&] {
+            seen.push_back(ui::ModalForm());
+            radios->Close();
+        });
+        radios->ShowModal(); // over the modal one
+        seen.push_back(ui::ModalForm());
+        scaled->Close();
+    });
+    scaled->ShowModal();
+    seen.push_back(ui::ModalForm());
+    EXPECT_EQ(seen, (std::vector<vcl::TForm*>{scaled, radios, scaled, nullptr}));
+    EXPECT_FALSE(ui::ModalWindowOpen());
 }
 
 TEST_F(Forms, LabelSizesItselfToItsTextKeepingItsLeftEdge) {

@@ -37,14 +37,6 @@ public:
     // children without a font of their own take too.
     void RefreshFont();
     void Recolor(TColor color);
-    // The control's name, and the name assistive technology is to read when
-    // it is not the caption, carried with the window.
-    void SetNames(std::string_view name, std::string_view accessibleName) {
-        name_ = name;
-        accessibleName_ = accessibleName;
-    }
-    const std::string& Name() const noexcept { return name_; }
-    const std::string& AccessibleName() const noexcept { return accessibleName_; }
     void SetPointer(TCursor cursor) { cursor_ = cursor; }
     // The pointer's shape over the window.
     TCursor Pointer() const noexcept { return cursor_; }
@@ -96,8 +88,6 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string text_;
-    std::string name_;
-    std::string accessibleName_;
     TColor color_ = clBtnFace;
     TCursor cursor_ = TCursor::crDefault;
     bool mouseInside_ = false;
@@ -133,8 +123,10 @@ public:
     void SetFont(const TFont& /*font*/) override { RefreshFont(); }
     void SetColor(TColor color) override { Recolor(color); }
     void SetCursor(TCursor cursor) override { SetPointer(cursor); }
-    void SetName(std::string_view name) override { SetNames(name, AccessibleName()); }
-    void SetAccessibleName(std::string_view name) override { SetNames(Name(), name); }
+    // A window carries no name on Windows: the system's accessible objects
+    // read the windows' texts.
+    void SetName(std::string_view /*name*/) override {}
+    void SetAccessibleName(std::string_view /*name*/) override {}
     void SetFocusable(bool /*focusable*/) override {}
     void SetFocus(bool byKeyboard) override { Focus(byKeyboard); }
     bool Focused() const override { return HasFocus(); }

@@ -64,45 +64,6 @@ MenuPeer* MenuPeer::Of(HMENU bar) noexcept {
     return reinterpret_cast<MenuPeer*>(info.dwMenuData);
 }
 
-namespace {
-
-// A form shown modally carries how deeply its showing nests, from 1.
-constexpr wchar_t kModalDepth[] = L"Paliwex.ModalDepth";
-
-struct ModalSearch {
-    HWND window = nullptr;
-    ULONG_PTR depth = 0;
-};
-
-BOOL CALLBACK FindInnermostModal(HWND window, LPARAM data) {
-    auto& search = *reinterpret_cast<ModalSearch*>(data);
-    const auto depth = reinterpret_cast<ULONG_PTR>(GetPropW(window, kModalDepth));
-    if (depth > search.depth) {
-        search = {window, depth};
-    }
-    return TRUE;
-}
-
-ModalSearch InnermostModal() {
-    ModalSearch search;
-    EnumThreadWindows(GetCurrentThreadId(), FindInnermostModal, reinterpret_cast<LPARAM>(&search));
-    return search;
-}
-
-void MarkModal(HWND window, bool modal) {
-    if (modal) {
-        SetPropW(window, kModalDepth, reinterpret_cast<HANDLE>(InnermostModal().depth + 1));
-    } else {
-        RemovePropW(window, kModalDepth);
-    }
-}
-
-} // namespace
-
-HWND ModalFormWindow() {
-    return InnermostModal().window;
-}
-
 } // namespace win32
 
 namespace backend {
@@ -207,7 +168,6 @@ public:
     double PixelRatio() const override { return Ratio(); }
 
     void BeginModal(const TForm* owner) override {
-        win32::MarkModal(Handle(), true);
         previous_ = GetActiveWindow();
         // Owned by the window it opens over, the system keeps it above that
         // one and minimises the two together.
@@ -221,7 +181,6 @@ public:
     }
 
     void EndModal() override {
-        win32::MarkModal(Handle(), false);
         GiveBack();
         SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
         // What the form covered is drawn again at once.

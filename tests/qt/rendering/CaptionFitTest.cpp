@@ -6,6 +6,7 @@
 
 #include "vcl/BitBtn.h"
 #include "vcl/qt/Widgets.h"
+#include "vcl/qt/testing/FormWidgets.h"
 
 #include <QAction>
 #include <QApplication>

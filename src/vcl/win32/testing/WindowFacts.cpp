@@ -1,7 +1,8 @@
-#include "vcl/win32/TestWindowFacts.h"
+#include "vcl/win32/testing/WindowFacts.h"
 
-#include "vcl/Control.h"
+#include "vcl/Form.h"
 #include "vcl/win32/ControlWindow.h"
+#include "vcl/win32/Handles.h"
 #include "vcl/win32/Win32Graphics.h"
 #include "vcl/win32/WindowObject.h"
 
@@ -18,6 +19,16 @@ win32::ControlWindow* ControlWindowOf(HWND window) {
 TControl* ControlOf(HWND window) {
     win32::ControlWindow* object = ControlWindowOf(window);
     return object != nullptr ? object->Control() : nullptr;
+}
+
+HWND ClientAreaOf(const TForm& form) {
+    const win32::ControlWindow* window = win32::WindowOfPeer(form.Peer());
+    return window != nullptr ? window->ClientWindow() : nullptr;
+}
+
+HMENU MenuOf(const TForm& form) {
+    HWND window = win32::WindowOf(form);
+    return window != nullptr ? GetMenu(window) : nullptr;
 }
 
 TForm* FormOfWindow(HWND window) {

@@ -5,6 +5,7 @@
 // it are handled, and routed then as the system routes its input.
 
 #include "vcl/Keys.h"
+#include "vcl/testing/Backend.h"
 
 #include <cstdint>
 #include <deque>
@@ -28,7 +29,7 @@ struct KeyEvent {
 // The pointer at a point of the screen, delivered through `window`; the left
 // button going down (the second press of a double click) or up there.
 struct PointerEvent {
-    enum Kind { Move, Down, SecondDown, Up };
+    using Kind = vcl::testing::backend::TPointerAction;
     HWND window;
     POINT screen;
     Kind kind;

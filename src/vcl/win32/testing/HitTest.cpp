@@ -1,6 +1,6 @@
-#include "vcl/win32/TestHitTest.h"
+#include "vcl/win32/testing/HitTest.h"
 
-#include "vcl/win32/TestWindowFacts.h"
+#include "vcl/win32/testing/WindowFacts.h"
 
 #include <vector>
 

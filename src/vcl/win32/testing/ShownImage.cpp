@@ -2,13 +2,13 @@
 // date, then its pixels copied out of its window's device context (frame
 // included) into a bitmap of the test's own.
 
-#include "vcl/Testing.h"
+#include "vcl/testing/Backend.h"
 #include "vcl/win32/Handles.h"
 
 #include <memory>
 #include <windows.h>
 
-namespace vcl::testing {
+namespace vcl::testing::backend {
 
 TShownImage ShownImage(const TControl& control) {
     HWND window = win32::WindowOf(control);
@@ -47,4 +47,4 @@ TShownImage ShownImage(const TControl& control) {
     return shown;
 }
 
-} // namespace vcl::testing
+} // namespace vcl::testing::backend

@@ -3,7 +3,7 @@
 // The tests' own window: their input queue and the calls they ask to run
 // later, on whichever message loop runs.
 
-#include "vcl/win32/TestInputQueue.h"
+#include "vcl/win32/testing/InputQueue.h"
 
 #include <functional>
 #include <map>

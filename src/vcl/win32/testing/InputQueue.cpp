@@ -1,8 +1,8 @@
-#include "vcl/win32/TestInputQueue.h"
+#include "vcl/win32/testing/InputQueue.h"
 
-#include "vcl/win32/TestHitTest.h"
-#include "vcl/win32/TestWindow.h"
-#include "vcl/win32/TestWindowFacts.h"
+#include "vcl/win32/testing/HitTest.h"
+#include "vcl/win32/testing/TestWindow.h"
+#include "vcl/win32/testing/WindowFacts.h"
 
 namespace vcl::win32::testing_detail {
 
@@ -121,11 +121,11 @@ void InputQueue::Deliver(const KeyEvent& key) {
 void InputQueue::Deliver(const PointerEvent& pointer) {
     SetCursorPos(pointer.screen.x, pointer.screen.y);
     const bool press =
-        pointer.kind == PointerEvent::Down || pointer.kind == PointerEvent::SecondDown;
+        pointer.kind == PointerEvent::Kind::Down || pointer.kind == PointerEvent::Kind::SecondDown;
     UINT raw = WM_MOUSEMOVE;
     if (press) {
         raw = WM_LBUTTONDOWN;
-    } else if (pointer.kind == PointerEvent::Up) {
+    } else if (pointer.kind == PointerEvent::Kind::Up) {
         raw = WM_LBUTTONUP;
     }
     Hit hit;
@@ -149,7 +149,7 @@ void InputQueue::Deliver(const PointerEvent& pointer) {
                      MAKELPARAM(hit.area, raw));
     }
     UINT message = raw;
-    if (pointer.kind == PointerEvent::SecondDown && hit.window == lastPressed_ &&
+    if (pointer.kind == PointerEvent::Kind::SecondDown && hit.window == lastPressed_ &&
         (GetClassLongPtrW(hit.window, GCL_STYLE) & CS_DBLCLKS) != 0) {
         message = WM_LBUTTONDBLCLK;
     }

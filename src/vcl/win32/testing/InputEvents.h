@@ -5,7 +5,7 @@
 
 #include "vcl/Graphics.h"
 #include "vcl/Keys.h"
-#include "vcl/win32/TestInputQueue.h"
+#include "vcl/win32/testing/InputQueue.h"
 
 #include <initializer_list>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "vcl/win32/TestMessagePump.h"
+#include "vcl/win32/testing/MessagePump.h"
 
 #include "vcl/win32/MessageLoop.h"
 

@@ -1,4 +1,4 @@
-#include "vcl/win32/TestWindow.h"
+#include "vcl/win32/testing/TestWindow.h"
 
 #include "vcl/detail/EventTrap.h"
 

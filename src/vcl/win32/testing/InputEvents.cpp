@@ -1,11 +1,11 @@
-#include "vcl/win32/TestInputEvents.h"
+#include "vcl/win32/testing/InputEvents.h"
 
 #include "vcl/win32/Handles.h"
-#include "vcl/win32/TestMessagePump.h"
-#include "vcl/win32/TestWindow.h"
-#include "vcl/win32/TestWindowFacts.h"
 #include "vcl/win32/Win32Graphics.h"
 #include "vcl/win32/Win32Text.h"
+#include "vcl/win32/testing/MessagePump.h"
+#include "vcl/win32/testing/TestWindow.h"
+#include "vcl/win32/testing/WindowFacts.h"
 
 #include <iterator>
 

@@ -1,62 +1,34 @@
-// The test interface on Win32. Keys and the pointer go through an input
-// queue of the tests' own that behaves as the system's does: each event is
-// taken from it by whichever message loop runs (the toolkit's, a modal
-// form's, a menu's), only once the messages posted before it are handled,
-// and routed at that moment: a key to the focused control of its window, a
-// pointer event to the window that the system's hit test finds at its point
-// (a control on top, through transparent ones, the window holding the mouse
-// capture), as the system's window messages. A window that a modal one
-// disabled drops them. The messages then go through the toolkit's own loop
-// handling (vcl::detail::FormKeyPress before dispatch) and the native
-// controls' procedures. What is read back is read from the windows: their
-// styles, texts, fonts, menus and colours as they paint them.
-
-#include "vcl/Testing.h"
+// What the windows show of the controls, read from them: their styles,
+// texts, fonts, menus and colours as they paint them.
 
 #include "vcl/Edit.h"
 #include "vcl/Form.h"
-#include "vcl/Menus.h"
-#include "vcl/win32/ClipboardText.h"
+#include "vcl/testing/Backend.h"
 #include "vcl/win32/ControlWindow.h"
 #include "vcl/win32/Handles.h"
-#include "vcl/win32/MenuPeer.h"
-#include "vcl/win32/TestInputEvents.h"
-#include "vcl/win32/TestMessagePump.h"
-#include "vcl/win32/TestWindow.h"
-#include "vcl/win32/TestWindowFacts.h"
 #include "vcl/win32/Win32Graphics.h"
 #include "vcl/win32/Win32Text.h"
+#include "vcl/win32/testing/WindowFacts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <windows.h>
 
-namespace vcl::testing {
+namespace vcl::testing::backend {
 
 namespace {
 
 using win32::WindowOf;
-using win32::testing_detail::AddKeyPress;
-using win32::testing_detail::AddText;
 using win32::testing_detail::ClassOf;
+using win32::testing_detail::ClientAreaOf;
 using win32::testing_detail::ControlOf;
 using win32::testing_detail::FormOfWindow;
 using win32::testing_detail::FromColorRef;
-using win32::testing_detail::HandleUntil;
-using win32::testing_detail::HandleWaiting;
-using win32::testing_detail::InputEvent;
 using win32::testing_detail::IsForm;
-using win32::testing_detail::KeyWindowOf;
-using win32::testing_detail::PointerEvent;
+using win32::testing_detail::MenuOf;
 using win32::testing_detail::RatioOfWindow;
 using win32::testing_detail::RootOf;
-using win32::testing_detail::Send;
-using win32::testing_detail::SendPointer;
 using win32::testing_detail::StyleOf;
-using win32::testing_detail::TestWindow;
 using win32::testing_detail::WindowText;
-
-// --- Read-backs -------------------------------------------------------------
 
 // The font the window draws its text in: the one it was given, or for a
 // window of the toolkit's own the one it measures and draws with.
@@ -145,144 +117,7 @@ Selection SelectionOf(HWND edit) {
     return selection;
 }
 
-// Opens the clipboard, which another program (Wine's own clipboard manager
-// among them) may hold open for a moment.
-bool OpenTheClipboard() {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (OpenClipboard(TestWindow::Get().Handle()) != 0) {
-            return true;
-        }
-        Sleep(10);
-    }
-    return false;
-}
-
 } // namespace
-
-// Windows always has a desktop to show windows on: there is no display to
-// choose. (Under Wine it is the X server the environment names; the tests'
-// stage gives it a virtual one.)
-void UseHeadlessDisplay() {}
-
-void PressKey(TKey key, TShiftState shift) {
-    std::vector<InputEvent> events;
-    AddKeyPress(events, nullptr, key, shift);
-    Send(events);
-}
-
-void PressKey(const TControl& control, TKey key, TShiftState shift) {
-    HWND window = KeyWindowOf(control);
-    if (window == nullptr) {
-        return;
-    }
-    std::vector<InputEvent> events;
-    AddKeyPress(events, window, key, shift);
-    Send(events);
-}
-
-void TypeText(std::string_view text) {
-    std::vector<InputEvent> events;
-    AddText(events, nullptr, text);
-    Send(events);
-}
-
-void TypeText(const TControl& control, std::string_view text) {
-    HWND window = KeyWindowOf(control);
-    if (window == nullptr) {
-        return;
-    }
-    std::vector<InputEvent> events;
-    AddText(events, window, text);
-    Send(events);
-}
-
-void MoveMouse(const TControl& control, std::optional<TPoint> at) {
-    SendPointer(control, at, {PointerEvent::Move});
-}
-
-void Click(const TControl& control, std::optional<TPoint> at) {
-    SendPointer(control, at, {PointerEvent::Move, PointerEvent::Down, PointerEvent::Up});
-}
-
-void DoubleClick(const TControl& control, std::optional<TPoint> at) {
-    SendPointer(control, at,
-                {PointerEvent::Move, PointerEvent::Down, PointerEvent::Up, PointerEvent::SecondDown,
-                 PointerEvent::Up});
-}
-
-void MouseDown(const TControl& control, std::optional<TPoint> at) {
-    SendPointer(control, at, {PointerEvent::Move, PointerEvent::Down});
-}
-
-void MouseUp(const TControl& control, std::optional<TPoint> at) {
-    SendPointer(control, at, {PointerEvent::Move, PointerEvent::Up});
-}
-
-void PointerArrives(const TForm& form) {
-    SendPointer(form, TPoint{1, 1}, {PointerEvent::Move});
-}
-
-void ClickMenuItem(const TMenuItem& item) {
-    const TMainMenu* menu = item.Menu();
-    const auto* peer =
-        menu != nullptr ? dynamic_cast<const win32::MenuPeer*>(&menu->Peer()) : nullptr;
-    if (peer == nullptr) {
-        return;
-    }
-    // The window showing the bar.
-    struct Search {
-        HMENU bar;
-        HWND window;
-    } search{peer->Handle(), nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND candidate, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            if (GetMenu(candidate) == s.bar) {
-                s.window = candidate;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    const auto& items = menu->Items();
-    const auto index = std::find(items.begin(), items.end(), &item) - items.begin();
-    RECT place{};
-    if (search.window == nullptr ||
-        GetMenuItemRect(search.window, search.bar, static_cast<UINT>(index), &place) == 0) {
-        return;
-    }
-    const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-    std::vector<InputEvent> events;
-    for (const auto kind : {PointerEvent::Move, PointerEvent::Down, PointerEvent::Up}) {
-        events.emplace_back(PointerEvent{search.window, centre, kind});
-    }
-    Send(events);
-}
-
-void NativeClick(const TControl& control) {
-    HWND window = WindowOf(control);
-    if (window == nullptr || IsWindowEnabled(window) == 0) {
-        return;
-    }
-    if (ClassOf(window) == L"Button") {
-        SendMessageW(window, BM_CLICK, 0, 0);
-    } else {
-        RECT client{};
-        GetClientRect(window, &client);
-        const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
-        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-        SendMessageW(window, WM_LBUTTONUP, 0, centre);
-    }
-    HandleWaiting();
-}
-
-void CloseWindow(const TForm& form) {
-    if (HWND window = WindowOf(form)) {
-        PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-        HandleWaiting();
-    }
-}
 
 TWinControl* FocusedControl() {
     return dynamic_cast<TWinControl*>(ControlOf(GetFocus()));
@@ -292,15 +127,8 @@ TForm* ActiveForm() {
     return FormOfWindow(GetActiveWindow());
 }
 
-TForm* ModalForm() {
-    return FormOfWindow(win32::ModalFormWindow());
-}
-
-bool ModalWindowOpen() {
-    if (win32::ModalFormWindow() != nullptr) {
-        return true;
-    }
-    // A message box: the system's dialog class.
+bool MessageBoxShown() {
+    // The system's dialog class: no form of the toolkit's has it.
     bool box = false;
     EnumThreadWindows(
         GetCurrentThreadId(),
@@ -313,52 +141,6 @@ bool ModalWindowOpen() {
         },
         reinterpret_cast<LPARAM>(&box));
     return box;
-}
-
-bool WaitForActive(const TForm& form) {
-    HWND window = WindowOf(form);
-    return HandleUntil(
-        [window] { return IsWindowVisible(window) != 0 && GetActiveWindow() == window; },
-        std::chrono::seconds(5));
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    return HandleUntil(done, std::chrono::milliseconds(ms));
-}
-
-void ProcessEvents() {
-    HandleWaiting();
-}
-
-void Later(std::function<void()> call, int ms) {
-    TestWindow::Get().Later(std::move(call), ms);
-}
-
-std::string ClipboardText() {
-    if (!OpenTheClipboard()) {
-        return {};
-    }
-    std::string text = win32::OpenClipboardText();
-    CloseClipboard();
-    return text;
-}
-
-void SetClipboardText(std::string_view text) {
-    const std::wstring wide = win32::Wide(text);
-    if (!OpenTheClipboard()) {
-        return;
-    }
-    EmptyClipboard();
-    if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t))) {
-        auto* units = static_cast<wchar_t*>(GlobalLock(data));
-        std::copy(wide.begin(), wide.end(), units);
-        units[wide.size()] = L'\0';
-        GlobalUnlock(data);
-        if (SetClipboardData(CF_UNICODETEXT, data) == nullptr) {
-            GlobalFree(data);
-        }
-    }
-    CloseClipboard();
 }
 
 bool ShownVisible(const TControl& control) {
@@ -402,22 +184,8 @@ TBounds ShownBounds(const TControl& control) {
             win32::FromDevice(place.bottom - place.top, ratio)};
 }
 
-TPoint ShownOrigin(const TControl& control) {
-    const TForm* form = control.Form();
-    HWND window = WindowOf(control);
-    if (form == nullptr || form == &control || window == nullptr) {
-        return {};
-    }
-    RECT place{};
-    GetWindowRect(window, &place);
-    POINT origin{place.left, place.top};
-    ScreenToClient(win32::ClientAreaOf(*form), &origin);
-    const double ratio = RatioOfWindow(window);
-    return {win32::FromDevice(origin.x, ratio), win32::FromDevice(origin.y, ratio)};
-}
-
 const TControl* ControlAt(const TForm& form, TPoint point) {
-    HWND client = win32::ClientAreaOf(form);
+    HWND client = ClientAreaOf(form);
     if (client == nullptr) {
         return nullptr;
     }
@@ -453,16 +221,15 @@ std::string ShownCaption(const TControl& control) {
     return window != nullptr ? win32::Utf8(WindowText(window)) : std::string();
 }
 
-// A window has no name of its own on Windows: the names are those its
-// object carries for the control.
+// A window carries no name on Windows, nor one for assistive technology:
+// the names are the control's own.
 std::string ShownName(const TControl& control) {
-    const win32::ControlWindow* object = win32::WindowOfPeer(control.Peer());
-    return object != nullptr ? object->Name() : std::string();
+    return control.Name();
 }
 
 std::string ShownAccessibleName(const TControl& control) {
-    const win32::ControlWindow* object = win32::WindowOfPeer(control.Peer());
-    return object != nullptr ? object->AccessibleName() : std::string();
+    const auto* edit = dynamic_cast<const TEdit*>(&control);
+    return edit != nullptr ? edit->AccessibleName() : std::string();
 }
 
 TSize ShownTextExtent(const TControl& control, std::string_view text) {
@@ -594,7 +361,7 @@ TShownFrame ShownFrame(const TForm& form) {
 
 std::vector<TShownMenuEntry> ShownMenuBar(const TForm& form) {
     std::vector<TShownMenuEntry> entries;
-    HMENU bar = win32::MenuOf(form);
+    HMENU bar = MenuOf(form);
     if (bar == nullptr) {
         return entries;
     }
@@ -613,12 +380,4 @@ std::vector<TShownMenuEntry> ShownMenuBar(const TForm& form) {
     return entries;
 }
 
-void MoveWindow(const TForm& form, TPoint topLeft) {
-    if (HWND window = WindowOf(form)) {
-        SetWindowPos(window, nullptr, topLeft.X, topLeft.Y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        HandleWaiting();
-    }
-}
-
-} // namespace vcl::testing
+} // namespace vcl::testing::backend
