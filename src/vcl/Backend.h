@@ -10,8 +10,10 @@
 //    process's own facts. Its own helpers live in its own namespace
 //    (vcl::qt, vcl::win32) or in an unnamed one.
 // 2. The peers' interfaces of vcl/Peer.h, each peer made by CreatePeer.
-// 3. Its side of the test interface, vcl/Testing.h, in a library of its own
-//    (paliwex_vcl_testing) that only tests link.
+// 3. Its side of the test interface: the primitives of vcl/testing/Backend.h,
+//    in src/vcl/<backend>/testing/, built into the library only tests link
+//    (paliwex_vcl_testing); the neutral src/vcl/testing/ composes the rest of
+//    vcl/Testing.h over them.
 //
 // What a backend must call:
 // - detail::Guarded (vcl/detail/EventTrap.h) around every call from a
