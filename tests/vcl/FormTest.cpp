@@ -38,18 +38,27 @@ TEST_F(Forms, AClassWithoutAStoredLayoutCannotBeCreated) {
     EXPECT_EQ(vcl::Application->ComponentCount(), 0);
 }
 
+// The scaled form is laid out for a text height of 13 and shows Tahoma 20,
+// whose line is 21 pixels high: every place, size and font height is taken
+// times 21 / 13, to the nearest pixel (200 -> 323.1 -> 323, 120 -> 193.8 ->
+// 194, 80 -> 129.2 -> 129, 21 -> 33.9 -> 34, 49 -> 79.2 -> 79, 16 -> 25.8 ->
+// 26, the glyph button's font 20 -> 32.3 -> 32).
 TEST_F(Forms, AFontOfAnotherTextHeightScalesTheWholeLayout) {
     vcl::Application->CreateForm(scaled);
-    const int height = ui::ShownTextExtent(*scaled, "0").Height;
-    ASSERT_NE(height, vcl::TForm::kDesignTextHeight);
-    const auto scale = [height](int value) {
-        return (value * height + 6) / 13;
-    };
-    EXPECT_EQ(scaled->ClientWidth(), scale(200));
-    EXPECT_EQ(scaled->ClientHeight(), scale(120));
-    EXPECT_EQ(scaled->Edit1->Bounds(), (vcl::TBounds{scale(80), scale(21), scale(49), scale(21)}));
-    EXPECT_EQ(scaled->Glyph1->Font().Height, scale(26));
-    EXPECT_EQ(scaled->Label1->Left(), scale(16)) << "labels keep their left edge";
+    scaled->Show();
+    ASSERT_TRUE(ui::WaitForActive(*scaled));
+    ASSERT_EQ(ui::ShownTextExtent(*scaled, "0").Height, 21);
+    EXPECT_EQ(scaled->ClientWidth(), 323);
+    EXPECT_EQ(scaled->ClientHeight(), 194);
+    const vcl::TBounds shown = ui::ShownBounds(*scaled);
+    EXPECT_EQ((vcl::TSize{shown.Width, shown.Height}), (vcl::TSize{323, 194}));
+    const vcl::TBounds edit{129, 34, 79, 34};
+    EXPECT_EQ(scaled->Edit1->Bounds(), edit);
+    EXPECT_EQ(ui::ShownBounds(*scaled->Edit1), edit);
+    EXPECT_EQ(scaled->Glyph1->Font().Height, 32);
+    EXPECT_EQ(ui::ShownFont(*scaled->Glyph1).Height, 32);
+    EXPECT_EQ(scaled->Label1->Left(), 26) << "labels keep their left edge";
+    EXPECT_EQ(ui::ShownBounds(*scaled->Label1).Left, 26);
 }
 
 struct FullStopCase {
