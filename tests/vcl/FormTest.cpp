@@ -6,8 +6,11 @@
 #include "rtl/Exception.h"
 #include "vcl/Menus.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -39,26 +42,42 @@ TEST_F(Forms, AClassWithoutAStoredLayoutCannotBeCreated) {
 }
 
 // The scaled form is laid out for a text height of 13 and shows Tahoma 20,
-// whose line is 21 pixels high: every place, size and font height is taken
-// times 21 / 13, to the nearest pixel (200 -> 323.1 -> 323, 120 -> 193.8 ->
-// 194, 80 -> 129.2 -> 129, 21 -> 33.9 -> 34, 49 -> 79.2 -> 79, 16 -> 25.8 ->
-// 26, the glyph button's font 20 -> 32.3 -> 32).
+// whose line each backend measures in its own way: every place, size and
+// font height is taken times line / 13, to the nearest pixel. Qt's line is
+// 21 pixels (200 -> 323.1, 120 -> 193.8, 80 -> 129.2, 21 -> 33.9, 49 -> 79.2,
+// 16 -> 25.8, the glyph button's font 20 -> 32.3), the system's on Windows
+// 24 (369.2, 221.5, 147.7, 38.8, 90.5, 29.5, 36.9). A new backend adds its row.
+struct ScaledLayoutCase {
+    std::string_view backend;
+    int line;
+    vcl::TSize client;
+    vcl::TBounds edit;
+    int glyphFontHeight;
+    int labelLeft;
+};
+
+constexpr ScaledLayoutCase kScaledLayouts[] = {
+    {"qt", 21, {323, 194}, {129, 34, 79, 34}, 32, 26},
+    {"win32", 24, {369, 222}, {148, 39, 90, 39}, 37, 30},
+};
+
 TEST_F(Forms, AFontOfAnotherTextHeightScalesTheWholeLayout) {
+    const auto expected = std::ranges::find(kScaledLayouts, std::string_view{PALIWEX_BACKEND},
+                                            &ScaledLayoutCase::backend);
+    ASSERT_NE(expected, std::end(kScaledLayouts)) << "no layout for " << PALIWEX_BACKEND;
     vcl::Application->CreateForm(scaled);
     scaled->Show();
     ASSERT_TRUE(ui::WaitForActive(*scaled));
-    ASSERT_EQ(ui::ShownTextExtent(*scaled, "0").Height, 21);
-    EXPECT_EQ(scaled->ClientWidth(), 323);
-    EXPECT_EQ(scaled->ClientHeight(), 194);
+    ASSERT_EQ(ui::ShownTextExtent(*scaled, "0").Height, expected->line);
+    EXPECT_EQ((vcl::TSize{scaled->ClientWidth(), scaled->ClientHeight()}), expected->client);
     const vcl::TBounds shown = ui::ShownBounds(*scaled);
-    EXPECT_EQ((vcl::TSize{shown.Width, shown.Height}), (vcl::TSize{323, 194}));
-    const vcl::TBounds edit{129, 34, 79, 34};
-    EXPECT_EQ(scaled->Edit1->Bounds(), edit);
-    EXPECT_EQ(ui::ShownBounds(*scaled->Edit1), edit);
-    EXPECT_EQ(scaled->Glyph1->Font().Height, 32);
-    EXPECT_EQ(ui::ShownFont(*scaled->Glyph1).Height, 32);
-    EXPECT_EQ(scaled->Label1->Left(), 26) << "labels keep their left edge";
-    EXPECT_EQ(ui::ShownBounds(*scaled->Label1).Left, 26);
+    EXPECT_EQ((vcl::TSize{shown.Width, shown.Height}), expected->client);
+    EXPECT_EQ(scaled->Edit1->Bounds(), expected->edit);
+    EXPECT_EQ(ui::ShownBounds(*scaled->Edit1), expected->edit);
+    EXPECT_EQ(scaled->Glyph1->Font().Height, expected->glyphFontHeight);
+    EXPECT_EQ(ui::ShownFont(*scaled->Glyph1).Height, expected->glyphFontHeight);
+    EXPECT_EQ(scaled->Label1->Left(), expected->labelLeft) << "labels keep their left edge";
+    EXPECT_EQ(ui::ShownBounds(*scaled->Label1).Left, expected->labelLeft);
 }
 
 struct FullStopCase {
