@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine, quietly, and exits with its exit code.
-# The Windows build runs its tests through this (the toolchain file makes it
-# CMake's emulator), with a Wine prefix of its own in the build directory.
-#   scripts/wine-run.sh PREFIX_DIR PROGRAM.exe [ARGS...]
-# The prefix is made with `wineboot -i` on first use, once however many tests
-# start at the same moment, and can be deleted whenever no test runs.
+# Runs a Windows program under Wine (usage() below). The Windows build runs
+# its tests through this (the toolchain file makes it CMake's emulator), with
+# a Wine prefix of its own in the build directory.
 set -euo pipefail
+
+usage() {
+    cat <<'END'
+usage: scripts/wine-run.sh PREFIX_DIR PROGRAM.exe [ARGS...]
+Runs PROGRAM.exe under Wine, quietly, in the Wine prefix PREFIX_DIR, and exits
+with its exit code. The prefix is made on first use (wineboot -i), once however
+many runs start at the same moment; delete it whenever nothing runs in it.
+END
+}
+
 if [ $# -lt 2 ]; then
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//' >&2
+    usage >&2
     exit 2
 fi
 prefix=$1

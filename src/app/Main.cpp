@@ -41,11 +41,14 @@ void TForm1::BLiczClick(vcl::TObject* /*Sender*/) {
     }
     // Both outputs are written only once every step has succeeded, so a
     // failing step never leaves a new word beside an old number.
-    const TMixtureResult result =
-        CalculateMixture(EStosunek->Text(), EKomponent->Text(),
-                         {RKBenzyna->Checked(), RKOlej->Checked(), R1Litr->Checked(),
-                          R1MLitr->Checked(), R2Litr->Checked(), R2MLitr->Checked()},
-                         rtl::DecimalSeparator());
+    const TMixtureResult result = CalculateMixture(EStosunek->Text(), EKomponent->Text(),
+                                                   {.KnownIsPetrol = RKBenzyna->Checked(),
+                                                    .KnownIsOil = RKOlej->Checked(),
+                                                    .AmountInLitres = R1Litr->Checked(),
+                                                    .AmountInMillilitres = R1MLitr->Checked(),
+                                                    .ResultInLitres = R2Litr->Checked(),
+                                                    .ResultInMillilitres = R2MLitr->Checked()},
+                                                   rtl::DecimalSeparator());
     if (!result.Word.empty()) {
         LWynik->SetCaption(result.Word);
     }

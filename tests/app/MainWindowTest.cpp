@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -151,16 +153,20 @@ TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
     };
     // Up and Down are the platform's edit's own keys: Qt's line edit leaves
     // the caret where it is, the system's single-line edit on Windows moves
-    // it as Left and Right do.
-#ifdef _WIN32
-    constexpr int kAfterUp = 0;
-    constexpr int kAfterDown = 2;
-#else
-    constexpr int kAfterUp = 1;
-    constexpr int kAfterDown = 1;
-#endif
-    const EditArrowCase cases[] = {
-        {TKey::Left, 0}, {TKey::Right, 2}, {TKey::Up, kAfterUp}, {TKey::Down, kAfterDown}};
+    // it as Left and Right do. A new backend adds its row.
+    struct UpDownCase {
+        std::string_view backend;
+        int afterUp;
+        int afterDown;
+    };
+    constexpr UpDownCase kUpDown[] = {{"qt", 1, 1}, {"win32", 0, 2}};
+    const auto upDown =
+        std::ranges::find(kUpDown, std::string_view{PALIWEX_BACKEND}, &UpDownCase::backend);
+    ASSERT_NE(upDown, std::end(kUpDown)) << "Up and Down unknown for " << PALIWEX_BACKEND;
+    const EditArrowCase cases[] = {{TKey::Left, 0},
+                                   {TKey::Right, 2},
+                                   {TKey::Up, upDown->afterUp},
+                                   {TKey::Down, upDown->afterDown}};
     for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent, form->EWynik}) {
         for (const EditArrowCase& c : cases) {
             const std::string context =

@@ -16,8 +16,12 @@ namespace {
 using namespace mixture_cases;
 
 TMixtureChoice ChoiceOf(const Case& c) {
-    return {c.known == Petrol,   c.known == Oil,  c.in == Litres,
-            c.in == Millilitres, c.out == Litres, c.out == Millilitres};
+    return {.KnownIsPetrol = c.known == Petrol,
+            .KnownIsOil = c.known == Oil,
+            .AmountInLitres = c.in == Litres,
+            .AmountInMillilitres = c.in == Millilitres,
+            .ResultInLitres = c.out == Litres,
+            .ResultInMillilitres = c.out == Millilitres};
 }
 
 // One row of the table, read with the separator, against what it gives.
@@ -81,20 +85,36 @@ struct ChoiceCase {
 
 TEST(Mixture, NoneOrBothOfAPairCheckedAsTheHandlerReadsThem) {
     const ChoiceCase cases[] = {
-        {"no kind", {false, false, true, false, true, false}, "0", ""},
+        {"no kind", {.AmountInLitres = true, .ResultInLitres = true}, "0", ""},
         {"both kinds: the oil's product",
-         {true, true, true, false, true, false},
+         {.KnownIsPetrol = true,
+          .KnownIsOil = true,
+          .AmountInLitres = true,
+          .ResultInLitres = true},
          "250",
          "benzyny."},
-        {"no amount unit", {true, false, false, false, false, true}, "0,1", "oleju."},
-        {"no result unit", {true, false, true, false, false, false}, "0,1", "oleju."},
+        {"no amount unit", {.KnownIsPetrol = true, .ResultInMillilitres = true}, "0,1", "oleju."},
+        {"no result unit", {.KnownIsPetrol = true, .AmountInLitres = true}, "0,1", "oleju."},
         {"both amount units to millilitres",
-         {true, false, true, true, false, true},
+         {.KnownIsPetrol = true,
+          .AmountInLitres = true,
+          .AmountInMillilitres = true,
+          .ResultInMillilitres = true},
          "100",
          "oleju."},
-        {"both amount units to litres", {true, false, true, true, true, false}, "0,0001", "oleju."},
+        {"both amount units to litres",
+         {.KnownIsPetrol = true,
+          .AmountInLitres = true,
+          .AmountInMillilitres = true,
+          .ResultInLitres = true},
+         "0,0001",
+         "oleju."},
         {"all four: to millilitres and back",
-         {true, false, true, true, true, true},
+         {.KnownIsPetrol = true,
+          .AmountInLitres = true,
+          .AmountInMillilitres = true,
+          .ResultInLitres = true,
+          .ResultInMillilitres = true},
          "0,1",
          "oleju."},
         {"nothing checked", {}, "0", ""},

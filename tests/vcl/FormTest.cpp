@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,18 +45,43 @@ TEST_F(Forms, AClassWithoutAStoredLayoutCannotBeCreated) {
     EXPECT_EQ(vcl::Application->ComponentCount(), 0);
 }
 
+// The scaled form is laid out for a text height of 13 and shows Tahoma 20,
+// whose line each backend measures in its own way: every place, size and
+// font height is taken times line / 13, to the nearest pixel. Qt's line is
+// 21 pixels (200 -> 323.1, 120 -> 193.8, 80 -> 129.2, 21 -> 33.9, 49 -> 79.2,
+// 16 -> 25.8, the glyph button's font 20 -> 32.3), the system's on Windows
+// 24 (369.2, 221.5, 147.7, 38.8, 90.5, 29.5, 36.9). A new backend adds its row.
+struct ScaledLayoutCase {
+    std::string_view backend;
+    int line;
+    vcl::TSize client;
+    vcl::TBounds edit;
+    int glyphFontHeight;
+    int labelLeft;
+};
+
+constexpr ScaledLayoutCase kScaledLayouts[] = {
+    {"qt", 21, {323, 194}, {129, 34, 79, 34}, 32, 26},
+    {"win32", 24, {369, 222}, {148, 39, 90, 39}, 37, 30},
+};
+
 TEST_F(Forms, AFontOfAnotherTextHeightScalesTheWholeLayout) {
+    const auto expected = std::ranges::find(kScaledLayouts, std::string_view{PALIWEX_BACKEND},
+                                            &ScaledLayoutCase::backend);
+    ASSERT_NE(expected, std::end(kScaledLayouts)) << "no layout for " << PALIWEX_BACKEND;
     vcl::Application->CreateForm(scaled);
-    const int height = ui::ShownTextExtent(*scaled, "0").Height;
-    ASSERT_NE(height, vcl::TForm::kDesignTextHeight);
-    const auto scale = [height](int value) {
-        return (value * height + 6) / 13;
-    };
-    EXPECT_EQ(scaled->ClientWidth(), scale(200));
-    EXPECT_EQ(scaled->ClientHeight(), scale(120));
-    EXPECT_EQ(scaled->Edit1->Bounds(), (vcl::TBounds{scale(80), scale(21), scale(49), scale(21)}));
-    EXPECT_EQ(scaled->Glyph1->Font().Height, scale(26));
-    EXPECT_EQ(scaled->Label1->Left(), scale(16)) << "labels keep their left edge";
+    scaled->Show();
+    ASSERT_TRUE(ui::WaitForActive(*scaled));
+    ASSERT_EQ(ui::ShownTextExtent(*scaled, "0").Height, expected->line);
+    EXPECT_EQ((vcl::TSize{scaled->ClientWidth(), scaled->ClientHeight()}), expected->client);
+    const vcl::TBounds shown = ui::ShownBounds(*scaled);
+    EXPECT_EQ((vcl::TSize{shown.Width, shown.Height}), expected->client);
+    EXPECT_EQ(scaled->Edit1->Bounds(), expected->edit);
+    EXPECT_EQ(ui::ShownBounds(*scaled->Edit1), expected->edit);
+    EXPECT_EQ(scaled->Glyph1->Font().Height, expected->glyphFontHeight);
+    EXPECT_EQ(ui::ShownFont(*scaled->Glyph1).Height, expected->glyphFontHeight);
+    EXPECT_EQ(scaled->Label1->Left(), expected->labelLeft) << "labels keep their left edge";
+    EXPECT_EQ(ui::ShownBounds(*scaled->Label1).Left, expected->labelLeft);
 }
 
 struct FullStopCase {

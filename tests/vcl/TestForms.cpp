@@ -36,9 +36,10 @@ vcl::TFormLayout Layout(const char* fontName, int fontHeight) {
 vcl::TFormLayout TestFormLayout() {
     return Layout("MS Sans Serif", 11);
 }
-// MS Sans Serif comes in fixed sizes only; Tahoma scales.
+// MS Sans Serif comes in fixed sizes only; Tahoma scales. 20 pixels against
+// the design's 13: a factor whose products round both ways.
 vcl::TFormLayout ScaledFormLayout() {
-    return Layout("Tahoma", 26);
+    return Layout("Tahoma", 20);
 }
 
 vcl::TFormLayout RadioFormLayout() {

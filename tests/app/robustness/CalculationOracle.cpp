@@ -27,11 +27,14 @@ TCalculationOutcome ExpectedCalculation(const TCalculationInputs& in) {
         return out;
     }
     try {
-        TMixtureResult result =
-            CalculateMixture(in.ratio, in.amount,
-                             {in.petrolKnown, !in.petrolKnown, in.amountInLitres,
-                              !in.amountInLitres, in.resultInLitres, !in.resultInLitres},
-                             in.separator);
+        TMixtureResult result = CalculateMixture(in.ratio, in.amount,
+                                                 {.KnownIsPetrol = in.petrolKnown,
+                                                  .KnownIsOil = !in.petrolKnown,
+                                                  .AmountInLitres = in.amountInLitres,
+                                                  .AmountInMillilitres = !in.amountInLitres,
+                                                  .ResultInLitres = in.resultInLitres,
+                                                  .ResultInMillilitres = !in.resultInLitres},
+                                                 in.separator);
         out.result = std::move(result.Text);
         out.word = std::move(result.Word);
     } catch (const rtl::Exception& error) {
