@@ -42,7 +42,7 @@ declare -A sets=(
     # the test tools and lintian (it checks the arm64 package too);
     # scripts/stage-arm64.sh installs the arm64 half.
     [arm64]="+tests g++-aarch64-linux-gnu qemu-user-static lintian"
-    [bench]="+tests +win64"
+    [bench]="+tests +win64 +web"
     # The browser build: Emscripten and its optimiser, GoogleTest's sources
     # to build with it, node to run the tests compiled to WebAssembly and npm
     # to install the browser driver, Chromium to run the page; the page's

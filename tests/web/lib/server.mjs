@@ -22,6 +22,7 @@ const kTypes = {
 
 // roots: folders; pages: extra files by path ('/x.html': text), served first.
 export async function startServer(roots, pages = {}) {
+    const folders = roots.map((root) => path.resolve(root));
     const requests = [];
     let bytesSent = 0;
     const server = createServer(async (request, response) => {
@@ -35,9 +36,10 @@ export async function startServer(roots, pages = {}) {
         if (Object.hasOwn(pages, name)) {
             body = Buffer.from(pages[name]);
         } else {
-            for (const root of roots) {
+            for (const root of folders) {
+                // Nothing outside the folder: "/../" stays in it.
                 const file = path.join(root, path.normalize(name));
-                if (!file.startsWith(path.resolve(root) + path.sep)) {
+                if (!file.startsWith(root + path.sep)) {
                     continue;
                 }
                 try {
