@@ -51,6 +51,8 @@ for (const language of languages) {
         // The other separator is not a number here: it is the conversion's
         // error, quoting the text (the ratio field was not the one typed last,
         // so the button stands).
+        await page.reload();
+        await w.calculate.waitFor({ state: 'attached' });
         const other = language.separator === ',' ? '.' : ',';
         await typeInto(w.ratio, `12${other}5`);
         await typeInto(w.amount, '10');
@@ -92,17 +94,18 @@ test('anything but digits brings the warning in place of the button', async () =
     await closePage(page);
 });
 
-// ratio, amount, choices, the message the error box shows, and the word
-// the handler had written when the error came (the mend had cleared both).
+// ratio, amount, choices, the message the error box shows. The inputs typed
+// have cleared the result, and the handler writes the number and the word
+// together once the whole calculation is done, so none of these leaves
+// either: not even the overflow in the unit step, after the word is known.
 const errors = [
-    { ratio: '0', amount: '5', pick: [], message: 'Floating point division by zero.', word: '' },
-    { ratio: '0', amount: '0', pick: [], message: 'Invalid floating point operation.', word: '' },
-    { ratio: '1', amount: '9'.repeat(400), pick: [], message: 'Floating point overflow.', word: '' },
-    // litres to millilitres: the word is written before R x 1000 overflows.
-    { ratio: '1', amount: '1' + '0'.repeat(306), pick: ['resultMillilitres'], message: 'Floating point overflow.', word: 'oleju.' },
+    { ratio: '0', amount: '5', pick: [], message: 'Floating point division by zero.' },
+    { ratio: '0', amount: '0', pick: [], message: 'Invalid floating point operation.' },
+    { ratio: '1', amount: '9'.repeat(400), pick: [], message: 'Floating point overflow.' },
+    { ratio: '1', amount: '1' + '0'.repeat(306), pick: ['resultMillilitres'], message: 'Floating point overflow.' },
 ];
 
-test('an error shows its box, modal, over a window that stays as the handler left it', async () => {
+test('an error shows its box, modal, and leaves no result', async () => {
     const page = await openPage(site);
     const w = mixtureWindow(page);
     for (const e of errors) {
@@ -126,7 +129,7 @@ test('an error shows its box, modal, over a window that stays as the handler lef
         await box.waitFor({ state: 'detached' });
         assert.equal(await w.result.inputValue(), '', e.message);
         const words = await w.resultGroup.getByText(/^(oleju|benzyny)\.$/).allInnerTexts();
-        assert.deepEqual(words, e.word ? [e.word] : [], e.message);
+        assert.deepEqual(words, [], e.message);
     }
     await closePage(page);
 });
