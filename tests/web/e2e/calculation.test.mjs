@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { closePage, messageBox, mixtureWindow, openPage, typeInto, useSite } from './site.mjs';
+import { closePage, fillAfresh, messageBox, mixtureWindow, openPage, typeInto, useSite } from './site.mjs';
 
 const site = useSite();
 
@@ -30,13 +30,7 @@ for (const language of languages) {
         const page = await openPage(site, { languages: language.languages });
         const w = mixtureWindow(page);
         for (const [i, c] of cases.entries()) {
-            await page.reload();
-            await w.calculate.waitFor({ state: 'attached' });
-            await typeInto(w.ratio, c.ratio);
-            await typeInto(w.amount, c.amount);
-            for (const choice of c.pick) {
-                await w[choice].click();
-            }
+            await fillAfresh(page, c);
             // Enter (the default button) and the click on it alike.
             if (i % 2 === 0) {
                 await w.amount.press('Enter');
@@ -109,13 +103,7 @@ test('an error shows its box, modal, and leaves no result', async () => {
     const page = await openPage(site);
     const w = mixtureWindow(page);
     for (const e of errors) {
-        await page.reload();
-        await w.calculate.waitFor({ state: 'attached' });
-        await typeInto(w.amount, e.amount);
-        await typeInto(w.ratio, e.ratio);
-        for (const choice of e.pick) {
-            await w[choice].click();
-        }
+        await fillAfresh(page, e);
         await w.calculate.click();
         const box = messageBox(page, 'Paliwex');
         await box.getByText(e.message, { exact: true }).waitFor();
@@ -148,10 +136,7 @@ test('a change of any input clears the result', async () => {
     const page = await openPage(site);
     const w = mixtureWindow(page);
     for (const change of changes) {
-        await page.reload();
-        await w.calculate.waitFor({ state: 'attached' });
-        await typeInto(w.ratio, '50');
-        await typeInto(w.amount, '5');
+        await fillAfresh(page, { ratio: '50', amount: '5' });
         await w.calculate.click();
         await w.resultGroup.getByText('oleju.', { exact: true }).waitFor();
         assert.equal(await w.result.inputValue(), '0,1');

@@ -87,6 +87,20 @@ export async function typeInto(field, text) {
     await field.pressSequentially(text);
 }
 
+// The window afresh (the page loaded again), the fields typed into and the
+// choices (mixtureWindow's names) clicked.
+export async function fillAfresh(page, { ratio, amount, pick = [] }) {
+    await page.reload();
+    const w = mixtureWindow(page);
+    await w.calculate.waitFor({ state: 'attached' });
+    await typeInto(w.ratio, ratio);
+    await typeInto(w.amount, amount);
+    for (const choice of pick) {
+        await w[choice].click();
+    }
+    return w;
+}
+
 export async function isFocused(locator) {
     return locator.evaluate((element) => element === document.activeElement);
 }

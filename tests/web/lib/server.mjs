@@ -1,10 +1,12 @@
 // A plain static server on 127.0.0.1 for the browser tests: files from one
 // or more folders (the first that has a path wins), gzipped when the browser
-// accepts it, as a web server's usual set-up sends them. It records every
+// accepts it, with an entity tag that a conditional request is answered
+// "not modified" by, as a web server's usual set-up sends them. It records every
 // request and the bytes it sent, and can be stopped to take the network away.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { createHash } from 'node:crypto';
 import { gzipSync } from 'node:zlib';
 
 const kTypes = {
@@ -24,6 +26,7 @@ const kTypes = {
 export async function startServer(roots, pages = {}) {
     const folders = roots.map((root) => path.resolve(root));
     const requests = [];
+    const gzipped = new Map();
     let bytesSent = 0;
     const server = createServer(async (request, response) => {
         const url = new URL(request.url, 'http://127.0.0.1');
@@ -55,12 +58,24 @@ export async function startServer(roots, pages = {}) {
             response.end('not found');
             return;
         }
+        const tag = '"' + createHash('sha256').update(body).digest('hex').slice(0, 32) + '"';
         const headers = {
             'Content-Type': kTypes[path.extname(name)] || 'application/octet-stream',
             'Cache-Control': 'no-cache',
+            'ETag': tag,
         };
+        if (request.headers['if-none-match'] === tag) {
+            response.writeHead(304, headers);
+            response.end();
+            return;
+        }
         if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-            body = gzipSync(body, { level: 9 });
+            // Compressed once per content, as a server's cache or
+            // precompressed files would: the time measured is the browser's.
+            if (!gzipped.has(tag)) {
+                gzipped.set(tag, gzipSync(body, { level: 9 }));
+            }
+            body = gzipped.get(tag);
             headers['Content-Encoding'] = 'gzip';
         }
         headers['Content-Length'] = body.length;
