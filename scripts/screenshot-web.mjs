@@ -49,7 +49,8 @@ async function shoot(page, locator, file, margin = 8) {
 const desktop = { viewport: { width: 640, height: 480 } };
 let page = await open(desktop);
 await calculate(page);
-await shoot(page, page.getByRole('application', { name: 'Paliwex' }), 'main-result.png');
+// The window: what holds its menu bar.
+await shoot(page, page.getByRole('menubar').locator('xpath=..'), 'main-result.png');
 await page.getByRole('menuitem', { name: 'O Programie' }).click();
 const about = page.getByRole('dialog', { name: 'O Programie...' });
 await about.waitFor();
