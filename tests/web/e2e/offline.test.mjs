@@ -13,12 +13,8 @@ const site = useSite();
 
 test('a reload with the network off opens the whole window from the cache', async () => {
     const page = await openPage(site);
-    await page.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-            await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-        }
-    });
+    // The worker installed (its cache filled) and in control of the page.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     // Every file the worker lists is in its cache.
     const listed = (await readFile(path.join(process.env.PALIWEX_SITE, 'sw.js'), 'utf8'))
         .match(/const FILES = \[([^\]]*)\]/)[1].match(/'[^']*'/g).map((s) => s.slice(1, -1));
