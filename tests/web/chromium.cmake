@@ -7,7 +7,9 @@ set(PALIWEX_CHROMIUM_RUNNER
     PALIWEX_RUNNER_ASSETS=${PROJECT_BINARY_DIR}/site
     ${PALIWEX_NODE} ${CMAKE_CURRENT_LIST_DIR}/run-in-chromium.mjs)
 
-# A program run in Chromium: the same exit code and heap as in node.
+# A program run in Chromium. The page keeps a run time alive after main
+# returns unless it exits with main (EXIT_RUNTIME), and only then does the
+# runner hear the exit code (Module.onExit).
 function(paliwex_chromium_program target)
     target_link_options(${target} PRIVATE -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${PALIWEX_CHROMIUM_RUNNER}")

@@ -1,9 +1,9 @@
 # Test programs compiled to WebAssembly run in node, each as ctest's emulator
 # runs a cross-built program. Node 18 and later would fetch the .wasm beside
 # the script as a URL, which a file path is not; --no-experimental-fetch has
-# the script read it from the file. The program's exit code is the process's
-# (EXIT_RUNTIME: otherwise a failed run would end with 0), and the heap grows
-# as the large cases need.
+# the script read it from the file. The run time exits with main
+# (EXIT_RUNTIME): static destructors run and the streams are flushed, as in a
+# native program; the heap grows as the large cases need.
 find_program(PALIWEX_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PALIWEX_NODE} --no-experimental-fetch)
 
