@@ -4,7 +4,8 @@
 #   scripts/install-deps.sh [SET...]   (no SET: every set)
 # The sets: run (build and run the Linux program: what `./dev run` needs),
 # package (the README's Install section: build the .deb), then one for each
-# stage of `./dev test` (plain, asan, release, win64, fuzz, arm64) and bench.
+# stage of `./dev test` (plain, asan, release, win64, fuzz, arm64, web) and
+# bench.
 # A set lists what it adds to the sets it names with "+".
 set -euo pipefail
 
@@ -42,7 +43,14 @@ declare -A sets=(
     # scripts/stage-arm64.sh installs the arm64 half.
     [arm64]="+tests g++-aarch64-linux-gnu qemu-user-static lintian"
     # The start-up benchmark counts instructions with callgrind.
-    [bench]="+tests +win64 valgrind"
+    [bench]="+tests +win64 +web valgrind"
+    # The browser build: Emscripten and its optimiser, GoogleTest's sources
+    # to build with it, node to run the tests compiled to WebAssembly and npm
+    # to install the browser driver, Chromium to run the page; the page's
+    # fonts, its icons drawn from the scalable one (rsvg-convert), python3's
+    # static server for `./dev web`.
+    [web]="cmake ninja-build emscripten binaryen googletest nodejs npm chromium
+        fonts-wine fonts-roboto-unhinted librsvg2-bin python3"
 )
 
 # The packages of a set and of the sets it names, once each.
@@ -63,9 +71,18 @@ expand() { # set
 [ $# -gt 0 ] || set -- "${!sets[@]}"
 mapfile -t packages < <(for s in "$@"; do expand "$s"; done | sort -u)
 
+# What the installed packages provide counts as installed: a node from
+# outside Debian may bring its own npm (and conflict with Debian's).
+declare -A provided=()
+while read -r name; do
+    [ -n "$name" ] && provided[$name]=1
+done < <(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null |
+    sed -n 's/^install ok installed|//p' | tr ',' '\n' | sed 's/ *(.*//; s/^ *//')
+
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    if [ -z "${provided[$p]+x}" ] &&
+        ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi
 done
