@@ -424,6 +424,9 @@ mergeInto(LibraryManager.library, {
   paliwex_web_set_color__deps: ['$PW'],
   paliwex_web_set_color: function (id, color) {
     var element = PW.Get(id);
+    if (element.pwKind === 8) {
+      return; // a bevel draws its lines alone, over what lies beneath
+    }
     (element.pwClient || element).style.backgroundColor = UTF8ToString(color);
   },
 
