@@ -132,6 +132,12 @@ mergeInto(LibraryManager.library, {
       context.font = font;
       return context.measureText(text);
     },
+    Focus: function (target, byKeyboard) {
+      target.focus({focusVisible: !!byKeyboard});
+      if (byKeyboard && target.pwKind === 1 && document.activeElement === target) {
+        target.select();
+      }
+    },
     // A pointer event's place on the element, in the layout's pixels
     // whatever the page's zoom.
     LocalPoint: function (element, e) {
@@ -377,6 +383,11 @@ mergeInto(LibraryManager.library, {
         element.pwDialog.close();
       }
     }
+    var pending = visible && element.pwPendingFocus;
+    if (pending) {
+      element.pwPendingFocus = null;
+      PW.Focus(pending.target, pending.byKeyboard);
+    }
   },
 
   paliwex_web_set_enabled__deps: ['$PW'],
@@ -466,9 +477,12 @@ mergeInto(LibraryManager.library, {
   paliwex_web_focus: function (id, byKeyboard) {
     var element = PW.Get(id);
     var target = element.pwInput || element;
-    target.focus({focusVisible: !!byKeyboard});
-    if (byKeyboard && element.pwKind === 1) {
-      element.select();
+    PW.Focus(target, byKeyboard);
+    // A hidden window's control takes the focus when the window shows.
+    var window = element.closest('.pw-window');
+    if (window) {
+      window.pwPendingFocus = document.activeElement === target ? null :
+        {target: target, byKeyboard: byKeyboard};
     }
   },
 
