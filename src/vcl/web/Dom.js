@@ -88,9 +88,10 @@ mergeInto(LibraryManager.library, {
       if (key === 0 || peer === 0) {
         return;
       }
+      var depth = PW.loops.length;
       var consumed = Module['_paliwex_web_key'](peer, key, shift);
       // A key whose handler waits in a nested loop was the form's.
-      if (consumed || Asyncify.currData) {
+      if (consumed || PW.loops.length > depth) {
         e.preventDefault();
       }
     },
@@ -686,7 +687,10 @@ mergeInto(LibraryManager.library, {
   paliwex_web_form_set_frame: function (id, dialog, closeBox) {
     var window = PW.Get(id);
     window.classList.toggle('pw-dialog', !!dialog);
-    window.setAttribute('role', dialog ? 'dialog' : 'application');
+    window.pwRole = dialog ? 'dialog' : 'region';
+    if (!window.pwDialog) {
+      window.setAttribute('role', window.pwRole);
+    }
     window.pwClose.hidden = !closeBox;
   },
 
@@ -713,6 +717,10 @@ mergeInto(LibraryManager.library, {
     document.body.appendChild(dialog);
     dialog.appendChild(window);
     window.pwDialog = dialog;
+    // The <dialog> is the dialog to assistive technology, named by its title.
+    window.pwCaption.pwTitle.id = window.pwCaption.pwTitle.id || 'pw-title-' + id;
+    dialog.setAttribute('aria-labelledby', window.pwCaption.pwTitle.id);
+    window.setAttribute('role', 'none');
     window.pwReturnFocus = document.activeElement;
   },
 
@@ -724,6 +732,7 @@ mergeInto(LibraryManager.library, {
       return;
     }
     window.pwDialog = null;
+    window.setAttribute('role', window.pwRole || 'dialog');
     if (dialog.open) {
       dialog.close();
     }
@@ -742,7 +751,7 @@ mergeInto(LibraryManager.library, {
     dialog.className = 'pw-modal pw-box';
     var window = document.createElement('div');
     window.className = 'pw-window pw-dialog';
-    window.setAttribute('role', 'alertdialog');
+    dialog.setAttribute('role', 'alertdialog');
     var bar = document.createElement('div');
     bar.className = 'pw-caption';
     var title = document.createElement('span');
@@ -773,8 +782,8 @@ mergeInto(LibraryManager.library, {
     ok.textContent = 'OK';
     buttons.appendChild(ok);
     window.appendChild(buttons);
-    window.setAttribute('aria-labelledby', title.id);
-    window.setAttribute('aria-describedby', message.id);
+    dialog.setAttribute('aria-labelledby', title.id);
+    dialog.setAttribute('aria-describedby', message.id);
     dialog.appendChild(window);
     var returnFocus = document.activeElement;
     var close = function () {
