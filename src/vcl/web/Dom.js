@@ -19,6 +19,17 @@ mergeInto(LibraryManager.library, {
     Get: function (id) {
       return PW.elements[id];
     },
+    // A new element of the class, put at the end of `parent` if given.
+    Make: function (tag, className, parent) {
+      var element = document.createElement(tag);
+      if (className) {
+        element.className = className;
+      }
+      if (parent) {
+        parent.appendChild(element);
+      }
+      return element;
+    },
     // The element that holds a control's children.
     ClientOf: function (element) {
       return element.pwClient || element;
@@ -182,16 +193,7 @@ mergeInto(LibraryManager.library, {
   paliwex_web_create__deps: ['$PW'],
   paliwex_web_create: function (kind, peer) {
     var element;
-    var make = function (tag, className, parent) {
-      var e = document.createElement(tag);
-      if (className) {
-        e.className = className;
-      }
-      if (parent) {
-        parent.appendChild(e);
-      }
-      return e;
-    };
+    var make = PW.Make;
     switch (kind) {
       case 0: // form
         element = make('div', 'pw-window');
@@ -747,44 +749,25 @@ mergeInto(LibraryManager.library, {
   // and one OK button. Pressing OK (or Escape, or Enter) quits `loop`.
   paliwex_web_message_box__deps: ['$PW'],
   paliwex_web_message_box: function (caption, text, icon, loop) {
-    var dialog = document.createElement('dialog');
-    dialog.className = 'pw-modal pw-box';
-    var window = document.createElement('div');
-    window.className = 'pw-window pw-dialog';
+    var make = PW.Make;
+    var dialog = make('dialog', 'pw-modal pw-box');
     dialog.setAttribute('role', 'alertdialog');
-    var bar = document.createElement('div');
-    bar.className = 'pw-caption';
-    var title = document.createElement('span');
-    title.className = 'pw-title';
+    var window = make('div', 'pw-window pw-dialog', dialog);
+    var title = make('span', 'pw-title', make('div', 'pw-caption', window));
     title.textContent = UTF8ToString(caption);
     title.id = 'pw-box-title-' + loop;
-    bar.appendChild(title);
-    window.appendChild(bar);
-    var body = document.createElement('div');
-    body.className = 'pw-box-body';
+    var body = make('div', 'pw-box-body', window);
     if (icon) {
-      var stop = document.createElement('div');
-      stop.className = 'pw-stop';
-      stop.setAttribute('aria-hidden', 'true');
-      body.appendChild(stop);
+      make('div', 'pw-stop', body).setAttribute('aria-hidden', 'true');
     }
-    var message = document.createElement('div');
-    message.className = 'pw-box-text';
+    var message = make('div', 'pw-box-text', body);
     message.textContent = UTF8ToString(text);
     message.id = 'pw-box-text-' + loop;
-    body.appendChild(message);
-    window.appendChild(body);
-    var buttons = document.createElement('div');
-    buttons.className = 'pw-box-buttons';
-    var ok = document.createElement('button');
+    var ok = make('button', 'pw-button pw-default', make('div', 'pw-box-buttons', window));
     ok.type = 'button';
-    ok.className = 'pw-button pw-default';
     ok.textContent = 'OK';
-    buttons.appendChild(ok);
-    window.appendChild(buttons);
     dialog.setAttribute('aria-labelledby', title.id);
     dialog.setAttribute('aria-describedby', message.id);
-    dialog.appendChild(window);
     var returnFocus = document.activeElement;
     var close = function () {
       if (!dialog.isConnected) {
