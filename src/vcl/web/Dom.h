@@ -2,7 +2,14 @@
 
 // The page's functions the web backend calls (Dom.js): each element a peer
 // made is known by number, and each event an element reports comes back
-// through the functions exported at the end, with the peer's address.
+// through the functions Platform.cpp exports, with the peer's address.
+//
+// What the page does by itself: the windows' places (the main one centred,
+// a modal one in a <dialog>, which makes the rest inert), line breaking in a
+// box, the menu bar's access keys (Alt and the underlined letter), the zoom
+// on a narrow screen. What it hands to the toolkit: every key a form may
+// take (Enter, Escape, the arrows, Tab), clicks, text input and pastes, the
+// pointer entering and leaving, a change of the browser's languages.
 
 #include <cstdint>
 
