@@ -30,6 +30,13 @@ mergeInto(LibraryManager.library, {
       }
       return element;
     },
+    // An event to the element's peer, while it has one (Dom.h's
+    // TElementEvent).
+    Report: function (element, event, x, y) {
+      if (element.pwPeer) {
+        Module['_paliwex_web_event'](element.pwPeer, event, x, y);
+      }
+    },
     // The element that holds a control's children.
     ClientOf: function (element) {
       return element.pwClient || element;
@@ -204,7 +211,7 @@ mergeInto(LibraryManager.library, {
         element.pwClose.tabIndex = -1;
         element.pwClose.setAttribute('aria-label', 'Zamknij');
         element.pwClose.addEventListener('click', function () {
-          Module['_paliwex_web_event'](peer, 1, 0, 0);
+          PW.Report(element, 1, 0, 0);
         });
         element.pwClient = make('div', 'pw-client', element);
         element.tabIndex = -1;
@@ -221,13 +228,15 @@ mergeInto(LibraryManager.library, {
         element.spellcheck = false;
         element.addEventListener('input', function () {
           if (!element.pwQuiet) {
-            Module['_paliwex_web_event'](peer, 2, 0, 0);
+            PW.Report(element, 2, 0, 0);
           }
         });
         element.addEventListener('paste', function (e) {
           e.preventDefault();
-          var text = allocateUTF8(e.clipboardData ? e.clipboardData.getData('text/plain') : '');
-          Module['_paliwex_web_paste'](peer, text);
+          if (element.pwPeer) {
+            var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+            Module['_paliwex_web_paste'](element.pwPeer, allocateUTF8(text));
+          }
         });
         break;
       case 2: // button
@@ -242,7 +251,7 @@ mergeInto(LibraryManager.library, {
           element.pwText = make('span', '', element);
         }
         element.addEventListener('click', function () {
-          Module['_paliwex_web_event'](peer, 0, 0, 0);
+          PW.Report(element, 0, 0, 0);
         });
         break;
       case 4: // radio button
@@ -257,12 +266,13 @@ mergeInto(LibraryManager.library, {
             return;
           }
           var at = PW.LocalPoint(element, e);
-          var inside = e.detail === 0 || Module['_paliwex_web_takes_click'](peer, at[0], at[1]);
+          var inside = e.detail === 0 ||
+            (element.pwPeer && Module['_paliwex_web_takes_click'](element.pwPeer, at[0], at[1]));
           if (!inside) {
             e.preventDefault();
             return;
           }
-          Module['_paliwex_web_event'](peer, 0, 0, 0);
+          PW.Report(element, 0, 0, 0);
           element.pwInput.checked = element.pwChecked;
         });
         break;
@@ -279,7 +289,7 @@ mergeInto(LibraryManager.library, {
             element.addEventListener(type, function (e) {
               if (e.button === 0) {
                 var at = PW.LocalPoint(element, e);
-                Module['_paliwex_web_event'](peer, 3 + i, at[0], at[1]);
+                PW.Report(element, 3 + i, at[0], at[1]);
               }
             });
           });
@@ -296,10 +306,10 @@ mergeInto(LibraryManager.library, {
     }
     if (kind !== 0 && kind !== 9) {
       element.addEventListener('pointerenter', function () {
-        Module['_paliwex_web_event'](peer, 5, 0, 0);
+        PW.Report(element, 5, 0, 0);
       });
       element.addEventListener('pointerleave', function () {
-        Module['_paliwex_web_event'](peer, 6, 0, 0);
+        PW.Report(element, 6, 0, 0);
       });
     }
     element.pwPeer = peer;
@@ -666,7 +676,7 @@ mergeInto(LibraryManager.library, {
       }
       (function (index) {
         item.addEventListener('click', function () {
-          Module['_paliwex_web_event'](bar.pwPeer, 7, index, 0);
+          PW.Report(bar, 7, index, 0);
         });
       })(i);
       bar.appendChild(item);
