@@ -166,12 +166,21 @@ mergeInto(LibraryManager.library, {
               Math.floor((e.clientY - box.top) / scale)];
     },
     // A narrow screen (a phone's) shows the main window as wide as the
-    // screen; a wide one at its designed size.
+    // screen, and every other window as large, or as wide as the screen if
+    // it would be wider; a wide screen shows them at their designed sizes.
+    // A window's frame is 4 px each side (paliwex.css).
     Fit: function () {
-      var main = document.querySelector('.pw-main');
-      var width = main && main.pwClientWidth ? main.pwClientWidth + 8 : 0;
-      var zoom = width && window.innerWidth < 2 * width ? window.innerWidth / width : 1;
+      var outer = function (window) {
+        return window.pwClientWidth ? window.pwClientWidth + 8 : 0;
+      };
+      var screen = document.documentElement.clientWidth || window.innerWidth;
+      var main = outer(document.querySelector('.pw-main') || {});
+      var zoom = main && screen < 2 * main ? screen / main : 1;
       document.documentElement.style.setProperty('--pw-zoom', String(zoom));
+      document.querySelectorAll('.pw-window').forEach(function (window) {
+        var width = outer(window);
+        window.style.zoom = width && width * zoom > screen ? String(screen / width) : '';
+      });
     },
     DecimalSeparatorOf: function (languages) {
       try {
@@ -395,6 +404,9 @@ mergeInto(LibraryManager.library, {
       } else if (!visible && element.pwDialog.open) {
         element.pwDialog.close();
       }
+    }
+    if (visible && element.pwKind === 0) {
+      PW.Fit();
     }
     var pending = visible && element.pwPendingFocus;
     if (pending) {
