@@ -7,6 +7,9 @@
 - Win32 is named only in the Win32 backend (src/vcl/win32/) and its own tests
   (tests/win32/): no other C++ file includes <windows.h> or another Windows
   header, or names a Win32 handle type or a Win32 call.
+- Emscripten is named only in the web backend (src/vcl/web/) and its own
+  tests (tests/web/, tests/vcl/web/): no other C++ file includes one of its
+  headers or uses its macros.
 - Dependencies point one way, app -> vcl -> rtl, and the backend is reached
   only through the neutral layer: rtl includes no vcl or app header, vcl none
   of app, and no neutral file includes one of a backend's.
@@ -40,8 +43,11 @@ WIN32_NAME = re.compile(
     r"|\b(LRESULT|WPARAM|LPARAM|WNDPROC)\b|\b(CreateWindowExW?|DefWindowProcW?|SendMessageW?"
     r"|PostMessageW?|GetMessageW?|MessageBox[AW]?|ShellExecute[AW]?|GetLocaleInfoEx)\s*\("
 )
+# The web backend's own tests: its pure helpers, on every build.
+WEB_ALLOWED = ("src/vcl/web/", "tests/web/", "tests/vcl/web/")
+WEB_NAME = re.compile(r"#\s*include\s*<emscripten|\bEM_(JS|ASYNC_JS|ASM)\b|\bEMSCRIPTEN_KEEPALIVE\b")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-BACKENDS = ("vcl/qt/", "vcl/win32/")
+BACKENDS = ("vcl/qt/", "vcl/win32/", "vcl/web/")
 CONTRACT = "src/vcl/Backend.h"
 # Where a backend keeps its side of the test interface, and the files of it
 # still beside the backend's own.
@@ -188,6 +194,10 @@ def main():
             for number, line in enumerate(code.splitlines(), 1):
                 if WIN32_NAME.search(line):
                     offences.append(f"{name}:{number}: names Win32 outside its backend: {line.strip()}")
+        if not name.startswith(WEB_ALLOWED):
+            for number, line in enumerate(code.splitlines(), 1):
+                if WEB_NAME.search(line):
+                    offences.append(f"{name}:{number}: names Emscripten outside its backend: {line.strip()}")
         includes = INCLUDE.findall(code)
         offences += test_driver_offences(name, includes)
         layer = name.split("/")[1] if name.startswith("src/") else None
@@ -197,7 +207,8 @@ def main():
                 offences.append(f"{name}: the run time includes {included}")
             if layer == "vcl" and included.startswith("app/"):
                 offences.append(f"{name}: the toolkit includes the program's {included}")
-            if not in_backend and included.startswith(BACKENDS) and not name.startswith("tests/qt/") \
+            if not in_backend and included.startswith(BACKENDS) \
+                    and not name.startswith(("tests/qt/", "tests/vcl/web/")) \
                     and not name.startswith(QT_ALLOWED):
                 offences.append(f"{name}: reaches a backend directly: {included}")
         if name.startswith("src/") and name.endswith(".h"):
@@ -227,8 +238,8 @@ def main():
     if offences:
         print(f"{len(offences)} offence(s) against the layers")
         return 1
-    print("layers: Qt and Win32 only in their backends, dependencies one way, no header cycle,"
-          " backends within their contract, test drivers reached by tests alone")
+    print("layers: Qt, Win32 and Emscripten only in their backends, dependencies one way,"
+          " no header cycle, backends within their contract, test drivers reached by tests alone")
     return 0
 
 
