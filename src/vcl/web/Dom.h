@@ -92,8 +92,7 @@ void paliwex_web_message_box(const char* caption, const char* text, bool icon, v
 void paliwex_web_post(void* call);
 void paliwex_web_loop_wait(void* loop);
 void paliwex_web_loop_quit(void* loop);
-int paliwex_web_decimal_separator(const char* language);
-const char* paliwex_web_language_name();
+const char* paliwex_web_decimal_separator();
 void paliwex_web_open(const char* address);
 
 } // extern "C"

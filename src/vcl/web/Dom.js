@@ -686,6 +686,11 @@ mergeInto(LibraryManager.library, {
       if (item.pwAccessKey) {
         item.setAttribute('aria-keyshortcuts', 'Alt+' + item.pwAccessKey);
       }
+      // A menu takes no focus from the window's controls: the control that
+      // had it keeps it, and has it again when a dialog opened here closes.
+      item.addEventListener('mousedown', function (event) {
+        event.preventDefault();
+      });
       (function (index) {
         item.addEventListener('click', function () {
           PW.Report(bar, 7, index, 0);
@@ -847,22 +852,14 @@ mergeInto(LibraryManager.library, {
     PW.Quit(loop);
   },
 
+  // The separator of the browser's languages, valid until the next call.
   paliwex_web_decimal_separator__deps: ['$PW'],
-  paliwex_web_decimal_separator: function (language) {
-    var tag = UTF8ToString(language).split('.')[0].replace(/_/g, '-');
-    var separator = PW.DecimalSeparatorOf(tag ? [tag] : navigator.languages);
-    return separator.length === 1 && separator.charCodeAt(0) < 128 ? separator.charCodeAt(0) : 46;
-  },
-
-  paliwex_web_language_name__deps: ['$PW'],
-  paliwex_web_language_name: function () {
-    if (PW.languageName) {
-      _free(PW.languageName);
+  paliwex_web_decimal_separator: function () {
+    if (PW.separator) {
+      _free(PW.separator);
     }
-    var languages = navigator.languages && navigator.languages.length ?
-      navigator.languages : [navigator.language || ''];
-    PW.languageName = allocateUTF8(languages[0] || '');
-    return PW.languageName;
+    PW.separator = allocateUTF8(PW.DecimalSeparatorOf(navigator.languages));
+    return PW.separator;
   },
 
   paliwex_web_open__deps: ['$PW'],

@@ -38,9 +38,6 @@ public:
 
     void ExitLoops() override { paliwex_web_loop_quit(nullptr); }
 
-    // The page holds no pointer grab of its own.
-    void ReleaseMouse() override {}
-
 private:
     web::TWebEventLoop loop_;
 };
@@ -58,6 +55,9 @@ std::unique_ptr<TEventLoop> CreateEventLoop() {
 
 // The page is the display.
 void RequireDisplay() {}
+
+// The page holds no pointer grab of its own.
+void ReleaseMouse() {}
 
 // A page has no terminal.
 bool AnswersCommandLine() {
@@ -84,8 +84,8 @@ EMSCRIPTEN_KEEPALIVE void paliwex_web_event(TWebPeer* peer, int event, int x, in
     vcl::detail::Guarded([=] { peer->Handle(static_cast<TElementEvent>(event), {x, y}); });
 }
 
-// A key pressed on a control's element: the form's keys go to the form's
-// own keyboard rules, Tab through its tab sequence. True when consumed.
+// A key pressed on a control's element: the form's keys (Tab among them) go
+// to the form's own keyboard rules. True when consumed.
 EMSCRIPTEN_KEEPALIVE int paliwex_web_key(TWebPeer* peer, int key, int shift) {
     auto* control = dynamic_cast<vcl::TWinControl*>(peer->Control());
     vcl::TForm* form = control != nullptr ? control->Form() : nullptr;
@@ -96,14 +96,8 @@ EMSCRIPTEN_KEEPALIVE int paliwex_web_key(TWebPeer* peer, int key, int shift) {
     // A key whose handler failed was the form's all the same.
     bool consumed = true;
     vcl::detail::Guarded([&] {
-        const auto shiftState = static_cast<vcl::TShiftState>(shift);
-        if (static_cast<vcl::TKey>(key) == vcl::TKey::Tab) {
-            form->SelectNext(focused != nullptr ? focused : form->ActiveControl(),
-                             (shiftState & vcl::ssShift) == 0);
-        } else {
-            consumed =
-                vcl::detail::FormKeyPress(*form, focused, static_cast<vcl::TKey>(key), shiftState);
-        }
+        consumed = vcl::detail::FormKeyPress(*form, focused, static_cast<vcl::TKey>(key),
+                                             static_cast<vcl::TShiftState>(shift));
     });
     return consumed ? 1 : 0;
 }
