@@ -373,6 +373,14 @@ class ScreenReader(unittest.TestCase):
                             f"{expected}: its first character at {first.x}+{first.width}, "
                             f"the field at {field.x}+{field.width}")
 
+    def recorded(self):
+        """What the opener recorded so far; nothing when it was not called."""
+        try:
+            with open(self.opened) as recorded:
+                return recorded.read()
+        except FileNotFoundError:
+            return ""
+
     def test_about_dialog_reads_its_texts_and_its_link_opens_the_address(self):
         self.keys("alt+o")
         dialog = wait_for(lambda: self.window("dialog", "O Programie..."), "the About dialog")
@@ -386,9 +394,11 @@ class ScreenReader(unittest.TestCase):
         self.assertTrue(showing(link))
         self.assertEqual(action_names(link), ["click"])
         do_action(link, "click")
-        wait_for(lambda: os.path.exists(self.opened), "the opener to be called")
-        with open(self.opened) as recorded:
-            self.assertEqual(recorded.read(), "http://paliwex.github.io\n")
+        # The opener's script may have made the file and not yet written
+        # its line: wait for a whole line, then read all it recorded.
+        wait_for(lambda: self.recorded().endswith("\n"), "the opener to record an address",
+                 seen=self.recorded)
+        self.assertEqual(self.recorded(), "http://paliwex.github.io\n")
 
         do_action(find(dialog, "push button", "OK"), "Press")
         wait_for(lambda: self.window("dialog", "O Programie...") is None, "the dialog to close")
