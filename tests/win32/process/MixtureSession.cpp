@@ -44,11 +44,31 @@ bool MixtureSession::Fill(std::string_view name, std::string_view text) {
     return WaitUntil([&] { return TextOf(field) == text; });
 }
 
-bool MixtureSession::Check(std::string_view name) {
+testing::AssertionResult MixtureSession::Check(std::string_view name) {
     HWND radio = Control(name);
-    if (radio == nullptr || !BringToFront(main_)) {
-        return false;
+    if (radio == nullptr) {
+        return testing::AssertionFailure() << "no control " << name;
     }
-    ClickAt(CentreOf(radio));
-    return WaitUntil([&] { return SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED; });
+    if (!BringToFront(main_)) {
+        return testing::AssertionFailure() << "the main window did not come to the front";
+    }
+    const POINT centre = CentreOf(radio);
+    ClickAt(centre);
+    if (WaitUntil([&] { return SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED; })) {
+        return testing::AssertionSuccess();
+    }
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    HWND under = WindowFromPoint(centre);
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << name << " not checked after a click at (" << centre.x << ", " << centre.y
+            << "); the pointer at (" << pointer.x << ", " << pointer.y << "); under the click ";
+    if (under == radio) {
+        failure << "the radio itself";
+    } else {
+        failure << "the window \"" << TextOf(under) << "\"";
+    }
+    failure << "; in front " << (GetForegroundWindow() == main_ ? "the main window" : "another")
+            << "; the button's state " << SendMessageW(radio, BM_GETSTATE, 0, 0);
+    return failure;
 }

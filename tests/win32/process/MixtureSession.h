@@ -5,6 +5,7 @@
 #include "FormRows.h"
 #include "RunningProgram.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +27,9 @@ public:
     // Clicks into the field, selects its text and types `text` over it;
     // false when the field did not come to hold it.
     bool Fill(std::string_view name, std::string_view text);
-    // Clicks a radio button; false when it did not become checked.
-    bool Check(std::string_view name);
+    // Clicks a radio button; fails when it did not become checked, saying
+    // what was under the pointer and in front, for a click that went astray.
+    testing::AssertionResult Check(std::string_view name);
 
 private:
     RunningProgram program_;
