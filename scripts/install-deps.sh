@@ -47,10 +47,11 @@ declare -A sets=(
     # The browser build: Emscripten and its optimiser, GoogleTest's sources
     # to build with it, node to run the tests compiled to WebAssembly and npm
     # to install the browser driver, Chromium to run the page; the page's
-    # fonts, its icons drawn from the scalable one (rsvg-convert), python3's
-    # static server for `./dev web`.
+    # fonts and pyftsubset to cut them down, with the brotli module that
+    # woff2 needs, its icons drawn from the scalable one (rsvg-convert),
+    # python3's static server for `./dev web`.
     [web]="cmake ninja-build emscripten binaryen googletest nodejs npm chromium
-        fonts-wine fonts-roboto-unhinted librsvg2-bin python3"
+        fonts-wine fonts-roboto-unhinted fonttools python3-brotli librsvg2-bin python3"
 )
 
 # The packages of a set and of the sets it names, once each.

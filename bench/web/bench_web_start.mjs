@@ -5,7 +5,7 @@
 // Each run is a fresh browser context (no cache, no service worker) on a
 // server on 127.0.0.1 that gzips what it sends. Measured: navigation start
 // to the frame after the whole window is there (every text of it rendered,
-// the fonts loaded), and the bytes sent until then, gzipped.
+// its faces loaded), and the bytes sent until then, gzipped.
 import path from 'node:path';
 import process from 'node:process';
 import { fileURLToPath } from 'node:url';
@@ -28,8 +28,14 @@ function watchForWindow() {
     const texts = ['Koniec', 'O Programie', 'Podaj stosunek oleju do benzyny', 'Podaj ilość komponentu',
                    'litrów', 'mililitrów', 'Wybierz rodzaj komponentu', 'benzyna', 'olej', 'Oblicz',
                    'Wynik', 'Do sporządzenia mieszanki o poda-', 'nym stosunku potrzebujesz jeszcze:'];
-    const complete = () => document.body && document.fonts.status === 'loaded' &&
-        texts.every((t) => document.body.innerText.includes(t));
+    // The window's three faces (Tahoma, Roboto and Roboto Bold) loaded:
+    // the fonts' status alone is "loaded" too before any face was asked for,
+    // when a text is there but drawn in no face yet.
+    const facesLoaded = () => {
+        const faces = [...document.fonts];
+        return faces.filter((f) => f.status === 'loaded').length >= 3 && !faces.some((f) => f.status === 'loading');
+    };
+    const complete = () => document.body && facesLoaded() && texts.every((t) => document.body.innerText.includes(t));
     const frame = () => {
         if (complete()) {
             requestAnimationFrame(() => { window.paliwexPainted = performance.now(); });
