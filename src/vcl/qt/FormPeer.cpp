@@ -17,7 +17,21 @@ namespace vcl {
 
 namespace qt {
 
-QtMenuPeer::QtMenuPeer(TMainMenu& menu) : menu_(menu), bar_(std::make_unique<QMenuBar>()) {}
+namespace {
+
+// The window a menu's bar will show in: its owner's, when a form owns it.
+// Made there, the bar is not made a window of its own first and then moved.
+QWidget* BarParent(const TMainMenu& menu) {
+    const auto* form = dynamic_cast<const TForm*>(menu.Owner());
+    return form != nullptr ? WidgetOf(*form) : nullptr;
+}
+
+} // namespace
+
+QtMenuPeer::QtMenuPeer(TMainMenu& menu)
+    : menu_(menu), bar_(std::make_unique<QMenuBar>(BarParent(menu))) {
+    bar_->hide(); // until it is the form's menu (SetMenu)
+}
 
 void QtMenuPeer::SetItems(const std::vector<std::string>& texts) {
     while (actions_.size() > texts.size()) {
@@ -97,7 +111,7 @@ public:
     // screen's own pixels, whatever the scale; its size follows its client
     // area.
     void SetBounds(const TBounds& bounds) override {
-        QtPeer::SetBounds(bounds);
+        SetGeometry(bounds);
         Native().move(FromScreenPixels(QPoint(bounds.Left, bounds.Top)));
     }
 
@@ -141,7 +155,9 @@ public:
         auto* qtMenu = dynamic_cast<qt::QtMenuPeer*>(menu);
         menuBar_ = qtMenu != nullptr ? &qtMenu->Bar() : nullptr;
         if (menuBar_ != nullptr) {
-            menuBar_->setParent(&Native());
+            if (menuBar_->parentWidget() != &Native()) {
+                menuBar_->setParent(&Native());
+            }
             menuBar_->show();
         }
     }
@@ -156,6 +172,13 @@ public:
             flags |= Qt::WindowMinimizeButtonHint;
         }
         QWidget& window = Native();
+        if (!window.testAttribute(Qt::WA_WState_Created)) {
+            // No native window yet: the flags are read when it is made, and
+            // Qt's setWindowFlags would re-parent the widget to apply them
+            // (a form's frame is set three times while it loads).
+            window.overrideWindowFlags(flags);
+            return;
+        }
         const bool shown = window.isVisible();
         window.setWindowFlags(flags);
         if (shown) {
