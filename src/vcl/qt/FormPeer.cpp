@@ -17,21 +17,7 @@ namespace vcl {
 
 namespace qt {
 
-namespace {
-
-// The window a menu's bar will show in: its owner's, when a form owns it.
-// Made there, the bar is not made a window of its own first and then moved.
-QWidget* BarParent(const TMainMenu& menu) {
-    const auto* form = dynamic_cast<const TForm*>(menu.Owner());
-    return form != nullptr ? WidgetOf(*form) : nullptr;
-}
-
-} // namespace
-
-QtMenuPeer::QtMenuPeer(TMainMenu& menu)
-    : menu_(menu), bar_(std::make_unique<QMenuBar>(BarParent(menu))) {
-    bar_->hide(); // until it is the form's menu (SetMenu)
-}
+QtMenuPeer::QtMenuPeer(TMainMenu& menu) : menu_(menu), bar_(std::make_unique<QMenuBar>()) {}
 
 void QtMenuPeer::SetItems(const std::vector<std::string>& texts) {
     while (actions_.size() > texts.size()) {
@@ -155,9 +141,7 @@ public:
         auto* qtMenu = dynamic_cast<qt::QtMenuPeer*>(menu);
         menuBar_ = qtMenu != nullptr ? &qtMenu->Bar() : nullptr;
         if (menuBar_ != nullptr) {
-            if (menuBar_->parentWidget() != &Native()) {
-                menuBar_->setParent(&Native());
-            }
+            menuBar_->setParent(&Native());
             menuBar_->show();
         }
     }

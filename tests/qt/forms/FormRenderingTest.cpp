@@ -87,8 +87,8 @@ TEST_F(Forms, GlyphButtonDrawsItsPictureByTheLayoutFormula) {
     }
 }
 
-// A menu bar is made in the window of the form that owns its menu, before
-// that window shows; it shows there only once it is that form's menu, and
+// A form's own component that is a menu but not the form's menu shows no
+// bar when the form shows; once it is the form's menu, its bar shows and
 // pushes the client area down.
 TEST_F(Forms, MenuBarShowsOnlyOnceItIsTheFormsMenu) {
     vcl::Application->CreateForm(test);
