@@ -97,7 +97,7 @@ public:
     // screen's own pixels, whatever the scale; its size follows its client
     // area.
     void SetBounds(const TBounds& bounds) override {
-        QtPeer::SetBounds(bounds);
+        SetGeometry(bounds);
         Native().move(FromScreenPixels(QPoint(bounds.Left, bounds.Top)));
     }
 
@@ -156,6 +156,13 @@ public:
             flags |= Qt::WindowMinimizeButtonHint;
         }
         QWidget& window = Native();
+        if (!window.testAttribute(Qt::WA_WState_Created)) {
+            // No native window yet: the flags are read when it is made, and
+            // Qt's setWindowFlags would re-parent the widget to apply them
+            // (a form's frame is set three times while it loads).
+            window.overrideWindowFlags(flags);
+            return;
+        }
         const bool shown = window.isVisible();
         window.setWindowFlags(flags);
         if (shown) {

@@ -52,8 +52,13 @@ public:
     void StackUnder(TControlPeer& sibling) override {
         widget_->stackUnder(&QtPeerOf(sibling).Widget());
     }
+    // A control's widget is placed once it has its parent, which places it
+    // again: placed while it is a window of its own, Qt would give it a
+    // window's data for nothing.
     void SetBounds(const TBounds& b) override {
-        widget_->setGeometry(b.Left, b.Top, b.Width, b.Height);
+        if (widget_->parentWidget() != nullptr) {
+            SetGeometry(b);
+        }
     }
     void SetVisible(bool visible) override { widget_->setVisible(visible); }
     void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
@@ -95,6 +100,9 @@ public:
     int TextHeight(const TFont& font) const override {
         return QFontMetrics(qt::MeasuringFont(qt::ToQt(font, *widget_))).height();
     }
+
+protected:
+    void SetGeometry(const TBounds& b) { widget_->setGeometry(b.Left, b.Top, b.Width, b.Height); }
 
 private:
     // A palette set is passed down to every child: only a colour the widget

@@ -3,11 +3,13 @@
 
 #include "FormsFixture.h"
 
+#include "vcl/Menus.h"
 #include "vcl/qt/Widgets.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
 
@@ -83,6 +85,34 @@ TEST_F(Forms, GlyphButtonDrawsItsPictureByTheLayoutFormula) {
             EXPECT_EQ(navyCount, 0) << "greyed";
         }
     }
+}
+
+// A form's own component that is a menu but not the form's menu shows no
+// bar when the form shows; once it is the form's menu, its bar shows and
+// pushes the client area down.
+TEST_F(Forms, MenuBarShowsOnlyOnceItIsTheFormsMenu) {
+    vcl::Application->CreateForm(test);
+    auto* menu = vcl::Create<vcl::TMainMenu>(test);
+    auto* item = vcl::Create<vcl::TMenuItem>(test);
+    item->SetCaption("&Plik");
+    menu->Add(item);
+    test->Show();
+    ASSERT_TRUE(vcl::testing::WaitForActive(*test));
+    QWidget* window = WidgetOf(*test);
+    const auto shownBars = [window] {
+        int shown = 0;
+        for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+            shown += bar->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    const int clientTop = WidgetOf(*test->Edit1)->mapTo(window, QPoint()).y();
+    EXPECT_EQ(shownBars(), 0) << "a menu that is not the form's own shows no bar";
+
+    test->SetMenu(menu);
+    QApplication::processEvents();
+    EXPECT_EQ(shownBars(), 1);
+    EXPECT_GT(WidgetOf(*test->Edit1)->mapTo(window, QPoint()).y(), clientTop);
 }
 
 } // namespace
