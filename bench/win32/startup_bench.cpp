@@ -1,12 +1,21 @@
 // Start-up benchmark of the Windows build: time from CreateProcessW to the
-// first painted main window, and the peak memory, for paliwex.exe and for a
-// bare one-window Win32 program (baseline.cpp), alternating runs of the two,
-// printing medians, spread and ratios. Run under Wine with a display:
+// first painted main window, the CPU time to then, the peak memory and the
+// Wine server requests, for a bare one-window Win32 program (baseline.cpp),
+// the same main window written by hand (handwritten.cpp) and paliwex.exe,
+// alternating runs of the three, printing medians, spread and ratios against
+// the hand-written window. Run under Wine with a display:
 //
-//   bench_startup.exe [RUNS [BASELINE PROGRAM]]
+//   bench_startup.exe [RUNS [BASELINE HANDWRITTEN PROGRAM]]
 //
-// Without paths it runs startup_baseline.exe beside it and the paliwex.exe of
-// the same build tree. Both run as built: no probe is linked into the program.
+// Without paths it runs the two beside it and the paliwex.exe of the same
+// build tree. All run as built: no probe is linked into the program.
+//
+// The server requests are counted in one more run of each, not timed, with
+// WINEDEBUG=+server given to the child alone: Wine then traces each request
+// the child sends to its server on the child's standard error, here a file,
+// and the lines written by the time the child is seen painted are counted.
+// The CPU time is the child's user and kernel time (GetProcessTimes) when it
+// is seen painted.
 //
 // "Painted" is seen from outside, the same way for both programs:
 //  1. WaitForInputIdle returns: the child waits for input for the first time
@@ -35,6 +44,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -52,8 +62,42 @@ struct Sample {
     double peakWorkingSetMiB = 0;
     double privateMiB = 0;
     bool paintedAtIdle = false;
-    double signalDelayMs = 0; // the baseline's only: the signal's time - its own report
+    double signalDelayMs = 0; // the probed programs': the signal's time - their own report
+    double cpuMs = 0;
+    long requests = 0; // only when counted
 };
+
+// Request lines of Wine's +server trace: "0024: name( ... )"; replies read
+// "0024: name() = 0 { ... }".
+long CountRequests(const std::wstring& trace) {
+    FILE* in = _wfopen(trace.c_str(), L"rb");
+    if (in == nullptr) {
+        return -1;
+    }
+    long count = 0;
+    char line[4096];
+    while (std::fgets(line, sizeof line, in) != nullptr) {
+        const char* open = std::strchr(line, '(');
+        const char* colon = std::strstr(line, ": ");
+        if (colon != nullptr && open != nullptr && colon < open &&
+            std::strstr(line, ") = ") == nullptr) {
+            ++count;
+        }
+    }
+    std::fclose(in);
+    return count;
+}
+
+double CpuMs(HANDLE process) {
+    FILETIME created{}, ended{}, kernel{}, user{};
+    if (GetProcessTimes(process, &created, &ended, &kernel, &user) == 0) {
+        return 0;
+    }
+    const auto ticks = [](FILETIME t) {
+        return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0;
+}
 
 std::int64_t Counter() {
     LARGE_INTEGER now{};
@@ -134,7 +178,7 @@ bool ReadReport(HANDLE pipe, std::int64_t& reported) {
            ReadFile(pipe, &reported, sizeof reported, &got, nullptr) != 0 && got == sizeof reported;
 }
 
-bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
+bool RunOnce(const std::wstring& program, bool probed, const std::wstring& trace, Sample& sample) {
     // The baseline's own report of its first paint comes through a pipe whose
     // write end only it inherits.
     HANDLE probeRead = nullptr, probeWrite = nullptr;
@@ -153,13 +197,29 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    HANDLE traceFile = nullptr;
+    if (!trace.empty()) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        traceFile = CreateFileW(trace.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (traceFile == INVALID_HANDLE_VALUE) {
+            return Fail(program, "no trace file");
+        }
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdError = traceFile;
+        SetEnvironmentVariableW(L"WINEDEBUG", L"+server");
+    }
     PROCESS_INFORMATION process{};
     std::wstring commandLine = Quoted(program);
 
     const std::int64_t start = Counter();
-    const BOOL created =
-        CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, probed ? TRUE : FALSE,
-                       0, nullptr, nullptr, &startup, &process);
+    const BOOL created = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
+                                        probed || !trace.empty() ? TRUE : FALSE, 0, nullptr,
+                                        nullptr, &startup, &process);
+    if (traceFile != nullptr) {
+        SetEnvironmentVariableW(L"WINEDEBUG", nullptr);
+        CloseHandle(traceFile);
+    }
     if (probeWrite != nullptr) {
         CloseHandle(probeWrite);
     }
@@ -187,6 +247,10 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
                 ok = Fail(program, "does not answer WM_NULL");
             }
             painted = sample.paintedAtIdle ? idleAt : Counter();
+            sample.cpuMs = CpuMs(process.hProcess);
+            if (!trace.empty()) {
+                sample.requests = CountRequests(trace);
+            }
             break;
         }
         sample.paintedAtIdle = false;
@@ -298,59 +362,80 @@ std::string System() {
 } // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-    if (argc != 1 && argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %ls [RUNS [BASELINE PROGRAM]]\n", argv[0]);
+    if (argc != 1 && argc != 2 && argc != 5) {
+        std::fprintf(stderr, "usage: %ls [RUNS [BASELINE HANDWRITTEN PROGRAM]]\n", argv[0]);
         return 2;
     }
     // Lines end in \n alone, as the Linux benchmarks' do.
     _setmode(_fileno(stdout), _O_BINARY);
-    const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 21;
-    const std::wstring programs[2] = {argc == 4 ? argv[2] : Beside(L"" BASELINE_PROGRAM),
-                                      argc == 4 ? argv[3] : Beside(L"" PALIWEX_PROGRAM)};
+    const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 31;
+    constexpr int kPrograms = 3, kHandwritten = 1;
+    const std::wstring programs[kPrograms] = {argc == 5 ? argv[2] : Beside(L"" BASELINE_PROGRAM),
+                                              argc == 5 ? argv[3] : Beside(L"" HANDWRITTEN_PROGRAM),
+                                              argc == 5 ? argv[4] : Beside(L"" PALIWEX_PROGRAM)};
+    const bool probed[kPrograms] = {true, true, false};
 
-    std::vector<double> time[2], workingSet[2], privateBytes[2], signalDelay;
-    int atIdle[2] = {0, 0};
-    // One warm-up run each so both start from a warm page cache.
+    std::vector<double> time[kPrograms], cpu[kPrograms], workingSet[kPrograms],
+        privateBytes[kPrograms], signalDelay;
+    int atIdle[kPrograms] = {};
+    // One warm-up run each so all start from a warm page cache.
     for (int i = -1; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < kPrograms; ++p) {
             Sample s{};
-            if (!RunOnce(programs[p], p == 0, s)) {
+            if (!RunOnce(programs[p], probed[p], L"", s)) {
                 return 1;
             }
             if (i >= 0) {
                 time[p].push_back(s.startupMs);
+                cpu[p].push_back(s.cpuMs);
                 workingSet[p].push_back(s.peakWorkingSetMiB);
                 privateBytes[p].push_back(s.privateMiB);
                 atIdle[p] += s.paintedAtIdle ? 1 : 0;
-                if (p == 0) {
+                if (probed[p]) {
                     signalDelay.push_back(s.signalDelayMs);
                 }
             }
         }
     }
+    long requests[kPrograms] = {};
+    const std::wstring trace = OwnFolder() + L"bench_startup-server.log";
+    for (int p = 0; p < kPrograms; ++p) {
+        Sample s{};
+        if (!RunOnce(programs[p], probed[p], trace, s)) {
+            return 1;
+        }
+        requests[p] = s.requests;
+    }
+    DeleteFileW(trace.c_str());
 
-    const char* names[2] = {"baseline", "paliwex"};
-    double t[2], fastest[2], m[2], v[2];
+    const char* names[kPrograms] = {"baseline", "by hand", "paliwex"};
+    double t[kPrograms], c[kPrograms], m[kPrograms];
     std::printf("start-up benchmark, Windows build under %s, %d runs each\n", System().c_str(),
                 runs);
-    std::printf("  %-10s %16s %11s %21s %17s %12s\n", "", "start-up median", "fastest",
-                "quartiles q1 - q3", "peak working set", "private");
-    for (int p = 0; p < 2; ++p) {
+    std::printf("  %-10s %16s %11s %21s %10s %17s %12s %16s\n", "", "start-up median", "fastest",
+                "quartiles q1 - q3", "CPU", "peak working set", "private", "server requests");
+    for (int p = 0; p < kPrograms; ++p) {
         t[p] = Median(time[p]);
-        fastest[p] = *std::min_element(time[p].begin(), time[p].end());
+        c[p] = Median(cpu[p]);
         m[p] = Median(workingSet[p]);
-        v[p] = Median(privateBytes[p]);
-        std::printf("  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %13.1f MiB %8.1f MiB\n", names[p],
-                    t[p], fastest[p], Quantile(time[p], 0.25), Quantile(time[p], 0.75), m[p], v[p]);
+        std::printf(
+            "  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %7.1f ms %13.1f MiB %8.1f MiB %16ld\n",
+            names[p], t[p], *std::min_element(time[p].begin(), time[p].end()),
+            Quantile(time[p], 0.25), Quantile(time[p], 0.75), c[p], m[p], Median(privateBytes[p]),
+            requests[p]);
     }
-    std::printf("  %-10s %14.3f x %9.3f x %21s %15.3f x %10.3f x\n", "ratio", t[1] / t[0],
-                fastest[1] / fastest[0], "", m[1] / m[0], v[1] / v[0]);
-    std::printf(
-        "  painted when it went idle: baseline %d, paliwex %d of %d runs (else seen by polling)\n",
-        atIdle[0], atIdle[1], runs);
-    std::printf(
-        "  the signal came %.2f ms (median; at most %.2f ms) after the end of the baseline's\n"
-        "  own first WM_PAINT\n",
-        Median(signalDelay), *std::max_element(signalDelay.begin(), signalDelay.end()));
+    const int h = kHandwritten, q = kPrograms - 1;
+    std::printf("  paliwex against the window by hand: wall %.3f x, CPU %.3f x, peak working set "
+                "%.3f x, server requests %.3f x\n",
+                t[q] / t[h], c[h] > 0 ? c[q] / c[h] : 0.0, m[q] / m[h],
+                requests[h] > 0
+                    ? static_cast<double>(requests[q]) / static_cast<double>(requests[h])
+                    : 0.0);
+    std::printf("  painted when it went idle: baseline %d, by hand %d, paliwex %d of %d runs (else "
+                "seen by polling)\n",
+                atIdle[0], atIdle[1], atIdle[2], runs);
+    std::printf("  the signal came %.2f ms (median; at most %.2f ms) after the end of the probed\n"
+                "  programs' own first WM_PAINT\n",
+                Median(signalDelay), *std::max_element(signalDelay.begin(), signalDelay.end()));
     return 0;
 }
