@@ -1,23 +1,16 @@
 // Start-up benchmark of the Windows build: time from CreateProcessW to the
-// first painted main window, the CPU time to then, the peak memory and the
-// Wine server requests, for a bare one-window Win32 program (baseline.cpp),
-// the same main window written by hand (handwritten.cpp) and paliwex.exe,
-// alternating runs of the three, printing medians, spread and ratios against
-// the hand-written window. Run under Wine with a display:
+// first painted main window and the peak memory, for a bare one-window Win32
+// program (baseline.cpp), the same main window written by hand
+// (handwritten.cpp) and paliwex.exe, alternating runs of the three, printing
+// medians, spread and ratios against the hand-written window. Run under Wine
+// with a display:
 //
 //   bench_startup.exe [RUNS [BASELINE HANDWRITTEN PROGRAM]]
 //
 // Without paths it runs the two beside it and the paliwex.exe of the same
 // build tree. All run as built: no probe is linked into the program.
 //
-// The server requests are counted in one more run of each, not timed, with
-// WINEDEBUG=+server given to the child alone: Wine then traces each request
-// the child sends to its server on the child's standard error, here a file,
-// and the lines written by the time the child is seen painted are counted.
-// The CPU time is the child's user and kernel time (GetProcessTimes) when it
-// is seen painted.
-//
-// "Painted" is seen from outside, the same way for both programs:
+// "Painted" is seen from outside, the same way for each program:
 //  1. WaitForInputIdle returns: the child waits for input for the first time
 //     with nothing in its queue (a WM_PAINT still due would come first);
 //  2. a visible top-level window of the child has an empty update region
@@ -30,8 +23,8 @@
 // that goes idle before it shows its window) 2 is polled every millisecond and
 // the time is taken when a poll sees it and 3 has come back. The baseline also
 // writes the performance counter at the end of its own first WM_PAINT to a
-// pipe (PALIWEX_PROBE_HANDLE): each baseline run checks that the signal came
-// after it, and the figures print by how much.
+// pipe (PALIWEX_PROBE_HANDLE), and so does the hand-written window: each of their runs checks that
+// the signal came after it, and the figures print by how much.
 //
 // The memory is read from the child once it is painted, before it is closed
 // with WM_CLOSE (it must then end by itself, with exit code 0), through
@@ -44,7 +37,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -63,41 +55,7 @@ struct Sample {
     double privateMiB = 0;
     bool paintedAtIdle = false;
     double signalDelayMs = 0; // the probed programs': the signal's time - their own report
-    double cpuMs = 0;
-    long requests = 0; // only when counted
 };
-
-// Request lines of Wine's +server trace: "0024: name( ... )"; replies read
-// "0024: name() = 0 { ... }".
-long CountRequests(const std::wstring& trace) {
-    FILE* in = _wfopen(trace.c_str(), L"rb");
-    if (in == nullptr) {
-        return -1;
-    }
-    long count = 0;
-    char line[4096];
-    while (std::fgets(line, sizeof line, in) != nullptr) {
-        const char* open = std::strchr(line, '(');
-        const char* colon = std::strstr(line, ": ");
-        if (colon != nullptr && open != nullptr && colon < open &&
-            std::strstr(line, ") = ") == nullptr) {
-            ++count;
-        }
-    }
-    std::fclose(in);
-    return count;
-}
-
-double CpuMs(HANDLE process) {
-    FILETIME created{}, ended{}, kernel{}, user{};
-    if (GetProcessTimes(process, &created, &ended, &kernel, &user) == 0) {
-        return 0;
-    }
-    const auto ticks = [](FILETIME t) {
-        return (static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-    };
-    return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0;
-}
 
 std::int64_t Counter() {
     LARGE_INTEGER now{};
@@ -178,7 +136,7 @@ bool ReadReport(HANDLE pipe, std::int64_t& reported) {
            ReadFile(pipe, &reported, sizeof reported, &got, nullptr) != 0 && got == sizeof reported;
 }
 
-bool RunOnce(const std::wstring& program, bool probed, const std::wstring& trace, Sample& sample) {
+bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
     // The baseline's own report of its first paint comes through a pipe whose
     // write end only it inherits.
     HANDLE probeRead = nullptr, probeWrite = nullptr;
@@ -197,29 +155,13 @@ bool RunOnce(const std::wstring& program, bool probed, const std::wstring& trace
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    HANDLE traceFile = nullptr;
-    if (!trace.empty()) {
-        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        traceFile = CreateFileW(trace.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (traceFile == INVALID_HANDLE_VALUE) {
-            return Fail(program, "no trace file");
-        }
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdError = traceFile;
-        SetEnvironmentVariableW(L"WINEDEBUG", L"+server");
-    }
     PROCESS_INFORMATION process{};
     std::wstring commandLine = Quoted(program);
 
     const std::int64_t start = Counter();
-    const BOOL created = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
-                                        probed || !trace.empty() ? TRUE : FALSE, 0, nullptr,
-                                        nullptr, &startup, &process);
-    if (traceFile != nullptr) {
-        SetEnvironmentVariableW(L"WINEDEBUG", nullptr);
-        CloseHandle(traceFile);
-    }
+    const BOOL created =
+        CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, probed ? TRUE : FALSE,
+                       0, nullptr, nullptr, &startup, &process);
     if (probeWrite != nullptr) {
         CloseHandle(probeWrite);
     }
@@ -247,10 +189,6 @@ bool RunOnce(const std::wstring& program, bool probed, const std::wstring& trace
                 ok = Fail(program, "does not answer WM_NULL");
             }
             painted = sample.paintedAtIdle ? idleAt : Counter();
-            sample.cpuMs = CpuMs(process.hProcess);
-            if (!trace.empty()) {
-                sample.requests = CountRequests(trace);
-            }
             break;
         }
         sample.paintedAtIdle = false;
@@ -375,19 +313,18 @@ int wmain(int argc, wchar_t* argv[]) {
                                               argc == 5 ? argv[4] : Beside(L"" PALIWEX_PROGRAM)};
     const bool probed[kPrograms] = {true, true, false};
 
-    std::vector<double> time[kPrograms], cpu[kPrograms], workingSet[kPrograms],
-        privateBytes[kPrograms], signalDelay;
+    std::vector<double> time[kPrograms], workingSet[kPrograms], privateBytes[kPrograms],
+        signalDelay;
     int atIdle[kPrograms] = {};
     // One warm-up run each so all start from a warm page cache.
     for (int i = -1; i < runs; ++i) {
         for (int p = 0; p < kPrograms; ++p) {
             Sample s{};
-            if (!RunOnce(programs[p], probed[p], L"", s)) {
+            if (!RunOnce(programs[p], probed[p], s)) {
                 return 1;
             }
             if (i >= 0) {
                 time[p].push_back(s.startupMs);
-                cpu[p].push_back(s.cpuMs);
                 workingSet[p].push_back(s.peakWorkingSetMiB);
                 privateBytes[p].push_back(s.privateMiB);
                 atIdle[p] += s.paintedAtIdle ? 1 : 0;
@@ -397,40 +334,27 @@ int wmain(int argc, wchar_t* argv[]) {
             }
         }
     }
-    long requests[kPrograms] = {};
-    const std::wstring trace = OwnFolder() + L"bench_startup-server.log";
-    for (int p = 0; p < kPrograms; ++p) {
-        Sample s{};
-        if (!RunOnce(programs[p], probed[p], trace, s)) {
-            return 1;
-        }
-        requests[p] = s.requests;
-    }
-    DeleteFileW(trace.c_str());
-
     const char* names[kPrograms] = {"baseline", "by hand", "paliwex"};
-    double t[kPrograms], c[kPrograms], m[kPrograms];
+    double t[kPrograms], m[kPrograms];
     std::printf("start-up benchmark, Windows build under %s, %d runs each\n", System().c_str(),
                 runs);
-    std::printf("  %-10s %16s %11s %21s %10s %17s %12s %16s\n", "", "start-up median", "fastest",
-                "quartiles q1 - q3", "CPU", "peak working set", "private", "server requests");
+    std::printf("  %-10s %16s %11s %21s %17s %12s\n", "", "start-up median", "fastest",
+                "quartiles q1 - q3", "peak working set", "private");
     for (int p = 0; p < kPrograms; ++p) {
         t[p] = Median(time[p]);
-        c[p] = Median(cpu[p]);
         m[p] = Median(workingSet[p]);
-        std::printf(
-            "  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %7.1f ms %13.1f MiB %8.1f MiB %16ld\n",
-            names[p], t[p], *std::min_element(time[p].begin(), time[p].end()),
-            Quantile(time[p], 0.25), Quantile(time[p], 0.75), c[p], m[p], Median(privateBytes[p]),
-            requests[p]);
+        std::printf("  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %13.1f MiB %8.1f MiB\n", names[p],
+                    t[p], *std::min_element(time[p].begin(), time[p].end()),
+                    Quantile(time[p], 0.25), Quantile(time[p], 0.75), m[p],
+                    Median(privateBytes[p]));
     }
     const int h = kHandwritten, q = kPrograms - 1;
-    std::printf("  paliwex against the window by hand: wall %.3f x, CPU %.3f x, peak working set "
-                "%.3f x, server requests %.3f x\n",
-                t[q] / t[h], c[h] > 0 ? c[q] / c[h] : 0.0, m[q] / m[h],
-                requests[h] > 0
-                    ? static_cast<double>(requests[q]) / static_cast<double>(requests[h])
-                    : 0.0);
+    std::printf("  paliwex against the window by hand: wall median %.3f x, fastest %.3f x, "
+                "peak working set %.3f x\n",
+                t[q] / t[h],
+                *std::min_element(time[q].begin(), time[q].end()) /
+                    *std::min_element(time[h].begin(), time[h].end()),
+                m[q] / m[h]);
     std::printf("  painted when it went idle: baseline %d, by hand %d, paliwex %d of %d runs (else "
                 "seen by polling)\n",
                 atIdle[0], atIdle[1], atIdle[2], runs);
