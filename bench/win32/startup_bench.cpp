@@ -23,8 +23,9 @@
 // that goes idle before it shows its window) 2 is polled every millisecond and
 // the time is taken when a poll sees it and 3 has come back. The baseline also
 // writes the performance counter at the end of its own first WM_PAINT to a
-// pipe (PALIWEX_PROBE_HANDLE), and so does the hand-written window: each of their runs checks that
-// the signal came after it, and the figures print by how much.
+// pipe (PALIWEX_PROBE_HANDLE), and so does the hand-written window: each of
+// their runs checks that the signal came after it, and the figures print by
+// how much.
 //
 // The memory is read from the child once it is painted, before it is closed
 // with WM_CLOSE (it must then end by itself, with exit code 0), through
