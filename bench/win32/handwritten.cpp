@@ -8,6 +8,7 @@
 // performance counter at the end of its first WM_PAINT to that handle, as the
 // one-window baseline does.
 #include "BLicz.xpm"
+#include "FirstPaintReport.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,24 +19,12 @@
 
 namespace {
 
-HANDLE probe = nullptr;
+FirstPaintReport* firstPaint = nullptr;
 HWND resultEdit = nullptr;
 HWND ratioEdit = nullptr;
 HFONT tahomaBold = nullptr;
 
 constexpr int kBorder = 2, kSpacing = 4;
-
-void ReportFirstPaint() {
-    if (probe == nullptr) {
-        return;
-    }
-    LARGE_INTEGER now{};
-    QueryPerformanceCounter(&now);
-    DWORD written = 0;
-    WriteFile(probe, &now.QuadPart, sizeof now.QuadPart, &written, nullptr);
-    CloseHandle(probe);
-    probe = nullptr;
-}
 
 // The XPM picture's colour of each pixel; its bottom-left colour is
 // transparent.
@@ -160,7 +149,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         PAINTSTRUCT paint{};
         BeginPaint(window, &paint);
         EndPaint(window, &paint);
-        ReportFirstPaint();
+        firstPaint->Painted();
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -246,11 +235,8 @@ constexpr int kRatioEdit = 8, kResultEdit = 0;
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    wchar_t value[32] = {};
-    if (GetEnvironmentVariableW(L"PALIWEX_PROBE_HANDLE", value, 32) > 0) {
-        probe = reinterpret_cast<HANDLE>(
-            static_cast<std::uintptr_t>(std::wcstoull(value, nullptr, 10)));
-    }
+    FirstPaintReport report;
+    firstPaint = &report;
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
