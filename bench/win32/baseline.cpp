@@ -5,25 +5,15 @@
 // Started by bench_startup.exe with PALIWEX_PROBE_HANDLE set, it writes the
 // performance counter at the end of its first WM_PAINT to that inherited
 // handle: the launcher checks its outside signal against it.
+#include "FirstPaintReport.h"
+
 #include <cstdint>
 #include <cwchar>
 #include <windows.h>
 
 namespace {
 
-HANDLE probe = nullptr;
-
-void ReportFirstPaint() {
-    if (probe == nullptr) {
-        return;
-    }
-    LARGE_INTEGER now{};
-    QueryPerformanceCounter(&now);
-    DWORD written = 0;
-    WriteFile(probe, &now.QuadPart, sizeof now.QuadPart, &written, nullptr);
-    CloseHandle(probe);
-    probe = nullptr;
-}
+FirstPaintReport* firstPaint = nullptr;
 
 void Paint(HWND window) {
     PAINTSTRUCT paint{};
@@ -35,7 +25,7 @@ void Paint(HWND window) {
     SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     DrawTextW(dc, L"Paliwex", -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     EndPaint(window, &paint);
-    ReportFirstPaint();
+    firstPaint->Painted();
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -54,11 +44,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    wchar_t value[32] = {};
-    if (GetEnvironmentVariableW(L"PALIWEX_PROBE_HANDLE", value, 32) > 0) {
-        probe = reinterpret_cast<HANDLE>(
-            static_cast<std::uintptr_t>(std::wcstoull(value, nullptr, 10)));
-    }
+    FirstPaintReport report;
+    firstPaint = &report;
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;

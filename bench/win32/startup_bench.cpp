@@ -1,14 +1,16 @@
 // Start-up benchmark of the Windows build: time from CreateProcessW to the
-// first painted main window, and the peak memory, for paliwex.exe and for a
-// bare one-window Win32 program (baseline.cpp), alternating runs of the two,
-// printing medians, spread and ratios. Run under Wine with a display:
+// first painted main window and the peak memory, for a bare one-window Win32
+// program (baseline.cpp), the same main window written by hand
+// (handwritten.cpp) and paliwex.exe, alternating runs of the three, printing
+// medians, spread and ratios against the hand-written window. Run under Wine
+// with a display:
 //
-//   bench_startup.exe [RUNS [BASELINE PROGRAM]]
+//   bench_startup.exe [RUNS [BASELINE HANDWRITTEN PROGRAM]]
 //
-// Without paths it runs startup_baseline.exe beside it and the paliwex.exe of
-// the same build tree. Both run as built: no probe is linked into the program.
+// Without paths it runs the two beside it and the paliwex.exe of the same
+// build tree. All run as built: no probe is linked into the program.
 //
-// "Painted" is seen from outside, the same way for both programs:
+// "Painted" is seen from outside, the same way for each program:
 //  1. WaitForInputIdle returns: the child waits for input for the first time
 //     with nothing in its queue (a WM_PAINT still due would come first);
 //  2. a visible top-level window of the child has an empty update region
@@ -21,8 +23,9 @@
 // that goes idle before it shows its window) 2 is polled every millisecond and
 // the time is taken when a poll sees it and 3 has come back. The baseline also
 // writes the performance counter at the end of its own first WM_PAINT to a
-// pipe (PALIWEX_PROBE_HANDLE): each baseline run checks that the signal came
-// after it, and the figures print by how much.
+// pipe (PALIWEX_PROBE_HANDLE), and so does the hand-written window: each of
+// their runs checks that the signal came after it, and the figures print by
+// how much.
 //
 // The memory is read from the child once it is painted, before it is closed
 // with WM_CLOSE (it must then end by itself, with exit code 0), through
@@ -52,7 +55,7 @@ struct Sample {
     double peakWorkingSetMiB = 0;
     double privateMiB = 0;
     bool paintedAtIdle = false;
-    double signalDelayMs = 0; // the baseline's only: the signal's time - its own report
+    double signalDelayMs = 0; // the probed programs': the signal's time - their own report
 };
 
 std::int64_t Counter() {
@@ -298,23 +301,27 @@ std::string System() {
 } // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-    if (argc != 1 && argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %ls [RUNS [BASELINE PROGRAM]]\n", argv[0]);
+    if (argc != 1 && argc != 2 && argc != 5) {
+        std::fprintf(stderr, "usage: %ls [RUNS [BASELINE HANDWRITTEN PROGRAM]]\n", argv[0]);
         return 2;
     }
     // Lines end in \n alone, as the Linux benchmarks' do.
     _setmode(_fileno(stdout), _O_BINARY);
-    const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 21;
-    const std::wstring programs[2] = {argc == 4 ? argv[2] : Beside(L"" BASELINE_PROGRAM),
-                                      argc == 4 ? argv[3] : Beside(L"" PALIWEX_PROGRAM)};
+    const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 31;
+    constexpr int kPrograms = 3, kHandwritten = 1;
+    const std::wstring programs[kPrograms] = {argc == 5 ? argv[2] : Beside(L"" BASELINE_PROGRAM),
+                                              argc == 5 ? argv[3] : Beside(L"" HANDWRITTEN_PROGRAM),
+                                              argc == 5 ? argv[4] : Beside(L"" PALIWEX_PROGRAM)};
+    const bool probed[kPrograms] = {true, true, false};
 
-    std::vector<double> time[2], workingSet[2], privateBytes[2], signalDelay;
-    int atIdle[2] = {0, 0};
-    // One warm-up run each so both start from a warm page cache.
+    std::vector<double> time[kPrograms], workingSet[kPrograms], privateBytes[kPrograms],
+        signalDelay;
+    int atIdle[kPrograms] = {};
+    // One warm-up run each so all start from a warm page cache.
     for (int i = -1; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < kPrograms; ++p) {
             Sample s{};
-            if (!RunOnce(programs[p], p == 0, s)) {
+            if (!RunOnce(programs[p], probed[p], s)) {
                 return 1;
             }
             if (i >= 0) {
@@ -322,35 +329,38 @@ int wmain(int argc, wchar_t* argv[]) {
                 workingSet[p].push_back(s.peakWorkingSetMiB);
                 privateBytes[p].push_back(s.privateMiB);
                 atIdle[p] += s.paintedAtIdle ? 1 : 0;
-                if (p == 0) {
+                if (probed[p]) {
                     signalDelay.push_back(s.signalDelayMs);
                 }
             }
         }
     }
-
-    const char* names[2] = {"baseline", "paliwex"};
-    double t[2], fastest[2], m[2], v[2];
+    const char* names[kPrograms] = {"baseline", "by hand", "paliwex"};
+    double t[kPrograms], m[kPrograms];
     std::printf("start-up benchmark, Windows build under %s, %d runs each\n", System().c_str(),
                 runs);
     std::printf("  %-10s %16s %11s %21s %17s %12s\n", "", "start-up median", "fastest",
                 "quartiles q1 - q3", "peak working set", "private");
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < kPrograms; ++p) {
         t[p] = Median(time[p]);
-        fastest[p] = *std::min_element(time[p].begin(), time[p].end());
         m[p] = Median(workingSet[p]);
-        v[p] = Median(privateBytes[p]);
         std::printf("  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %13.1f MiB %8.1f MiB\n", names[p],
-                    t[p], fastest[p], Quantile(time[p], 0.25), Quantile(time[p], 0.75), m[p], v[p]);
+                    t[p], *std::min_element(time[p].begin(), time[p].end()),
+                    Quantile(time[p], 0.25), Quantile(time[p], 0.75), m[p],
+                    Median(privateBytes[p]));
     }
-    std::printf("  %-10s %14.3f x %9.3f x %21s %15.3f x %10.3f x\n", "ratio", t[1] / t[0],
-                fastest[1] / fastest[0], "", m[1] / m[0], v[1] / v[0]);
-    std::printf(
-        "  painted when it went idle: baseline %d, paliwex %d of %d runs (else seen by polling)\n",
-        atIdle[0], atIdle[1], runs);
-    std::printf(
-        "  the signal came %.2f ms (median; at most %.2f ms) after the end of the baseline's\n"
-        "  own first WM_PAINT\n",
-        Median(signalDelay), *std::max_element(signalDelay.begin(), signalDelay.end()));
+    const int h = kHandwritten, q = kPrograms - 1;
+    std::printf("  paliwex against the window by hand: wall median %.3f x, fastest %.3f x, "
+                "peak working set %.3f x\n",
+                t[q] / t[h],
+                *std::min_element(time[q].begin(), time[q].end()) /
+                    *std::min_element(time[h].begin(), time[h].end()),
+                m[q] / m[h]);
+    std::printf("  painted when it went idle: baseline %d, by hand %d, paliwex %d of %d runs (else "
+                "seen by polling)\n",
+                atIdle[0], atIdle[1], atIdle[2], runs);
+    std::printf("  the signal came %.2f ms (median; at most %.2f ms) after the end of the probed\n"
+                "  programs' own first WM_PAINT\n",
+                Median(signalDelay), *std::max_element(signalDelay.begin(), signalDelay.end()));
     return 0;
 }
