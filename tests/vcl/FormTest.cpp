@@ -66,8 +66,9 @@ constexpr ScaledLayoutCase kScaledLayouts[] = {
 };
 
 TEST_F(Forms, AFontOfAnotherTextHeightScalesTheWholeLayout) {
-    const auto expected = std::ranges::find(kScaledLayouts, std::string_view{PALIWEX_BACKEND},
-                                            &ScaledLayoutCase::backend);
+    const auto expected =
+        std::find_if(std::begin(kScaledLayouts), std::end(kScaledLayouts),
+                     [](const ScaledLayoutCase& c) { return c.backend == PALIWEX_BACKEND; });
     ASSERT_NE(expected, std::end(kScaledLayouts)) << "no layout for " << PALIWEX_BACKEND;
     vcl::Application->CreateForm(scaled);
     scaled->Show();
