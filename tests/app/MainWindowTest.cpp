@@ -160,9 +160,9 @@ TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
         int afterDown;
     };
     constexpr UpDownCase kUpDown[] = {{"qt", 1, 1}, {"win32", 0, 2}, {"web", 0, 2}};
-    const auto upDown = std::find_if(std::begin(kUpDown), std::end(kUpDown), [](const UpDownCase& c) {
-        return c.backend == PALIWEX_BACKEND;
-    });
+    const auto upDown =
+        std::find_if(std::begin(kUpDown), std::end(kUpDown),
+                     [](const UpDownCase& c) { return c.backend == PALIWEX_BACKEND; });
     ASSERT_NE(upDown, std::end(kUpDown)) << "Up and Down unknown for " << PALIWEX_BACKEND;
     const EditArrowCase cases[] = {{TKey::Left, 0},
                                    {TKey::Right, 2},

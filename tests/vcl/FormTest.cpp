@@ -63,6 +63,7 @@ struct ScaledLayoutCase {
 constexpr ScaledLayoutCase kScaledLayouts[] = {
     {"qt", 21, {323, 194}, {129, 34, 79, 34}, 32, 26},
     {"win32", 24, {369, 222}, {148, 39, 90, 39}, 37, 30},
+    {"web", 24, {369, 222}, {148, 39, 90, 39}, 37, 30},
 };
 
 TEST_F(Forms, AFontOfAnotherTextHeightScalesTheWholeLayout) {

@@ -31,7 +31,8 @@
 // prints.
 import path from 'node:path';
 import process from 'node:process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
 
 import { kWaitMs, launchChromium } from './lib/browser.mjs';
 import { startServer } from './lib/server.mjs';
@@ -105,7 +106,21 @@ async function drive(page, request) {
 
 const server = await startServer([path.dirname(path.resolve(programPath)), ...assets],
                                  { '/__runner.html': runnerPage });
-const browser = await launchChromium();
+// Text drawn without grey edges, as the desktop builds draw their faces: a
+// test that reads a caption's pixels finds its strokes in one ink.
+const fontConfig = path.join(mkdtempSync(path.join(os.tmpdir(), 'paliwex-runner-')), 'fonts.conf');
+writeFileSync(fontConfig, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+    <edit name="hinting" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintfull</const></edit>
+  </match>
+</fontconfig>
+`);
+const browser = await launchChromium({ env: { FONTCONFIG_FILE: fontConfig } });
 let exitCode = 1;
 try {
     const context = await browser.newContext();
@@ -134,5 +149,6 @@ try {
 } finally {
     await browser.close();
     await server.stop();
+    rmSync(path.dirname(fontConfig), { recursive: true, force: true });
 }
 process.exitCode = exitCode;

@@ -29,8 +29,8 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 bool WaitForActive(const TForm& form) {
     return WaitFor(
         [&] {
-            return ShownVisible(form) &&
-                   web::ControlOf(paliwex_test_active_window()) == static_cast<const TControl*>(&form);
+            return ShownVisible(form) && web::ControlOf(paliwex_test_active_window()) ==
+                                             static_cast<const TControl*>(&form);
         },
         5000);
 }

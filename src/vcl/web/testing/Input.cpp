@@ -26,13 +26,20 @@ struct TKeyName {
 
 // The browser's names of the keys that are no characters.
 constexpr std::array kKeyNames{
-    TKeyName{TKey::Backspace, "Backspace"}, TKeyName{TKey::Tab, "Tab"},
-    TKeyName{TKey::Return, "Enter"},        TKeyName{TKey::Escape, "Escape"},
-    TKeyName{TKey::Space, "Space"},         TKeyName{TKey::Left, "ArrowLeft"},
-    TKeyName{TKey::Up, "ArrowUp"},          TKeyName{TKey::Right, "ArrowRight"},
-    TKeyName{TKey::Down, "ArrowDown"},      TKeyName{TKey::Enter, "NumpadEnter"},
-    TKeyName{TKey::Delete, "Delete"},       TKeyName{TKey::Home, "Home"},
-    TKeyName{TKey::End, "End"},             TKeyName{TKey::Insert, "Insert"},
+    TKeyName{TKey::Backspace, "Backspace"},
+    TKeyName{TKey::Tab, "Tab"},
+    TKeyName{TKey::Return, "Enter"},
+    TKeyName{TKey::Escape, "Escape"},
+    TKeyName{TKey::Space, "Space"},
+    TKeyName{TKey::Left, "ArrowLeft"},
+    TKeyName{TKey::Up, "ArrowUp"},
+    TKeyName{TKey::Right, "ArrowRight"},
+    TKeyName{TKey::Down, "ArrowDown"},
+    TKeyName{TKey::Enter, "NumpadEnter"},
+    TKeyName{TKey::Delete, "Delete"},
+    TKeyName{TKey::Home, "Home"},
+    TKeyName{TKey::End, "End"},
+    TKeyName{TKey::Insert, "Insert"},
     TKeyName{TKey::Backtab, "Tab"},
 };
 
@@ -94,8 +101,8 @@ void Pointer(const TControl& control, std::optional<TPoint> at,
     std::array<int, 2> point{};
     paliwex_test_page_point(web::ElementOf(control), at ? at->X : -1, at ? at->Y : -1,
                             point.data());
-    std::string request = R"({"op":"mouse","x":)" + std::to_string(point[0]) +
-                          R"(,"y":)" + std::to_string(point[1]) + R"(,"actions":[)";
+    std::string request = R"({"op":"mouse","x":)" + std::to_string(point[0]) + R"(,"y":)" +
+                          std::to_string(point[1]) + R"(,"actions":[)";
     int clicks = 1;
     const char* separator = "";
     for (const TPointerAction action : actions) {

@@ -90,8 +90,8 @@ TShownImage ShownImage(const TControl& control) {
     std::array<int, 4> box{};
     paliwex_test_page_box(Element(control), box.data());
     web::Drive(R"({"op":"screenshot","x":)" + std::to_string(box[0]) + R"(,"y":)" +
-               std::to_string(box[1]) + R"(,"width":)" + std::to_string(box[2]) +
-               R"(,"height":)" + std::to_string(box[3]) + "}");
+               std::to_string(box[1]) + R"(,"width":)" + std::to_string(box[2]) + R"(,"height":)" +
+               std::to_string(box[3]) + "}");
     std::array<int, 2> size{};
     paliwex_test_image_size(size.data());
     TShownImage image{size[0], size[1], {}};
