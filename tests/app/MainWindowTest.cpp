@@ -152,16 +152,17 @@ TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
         int caretAfter; // from 1
     };
     // Up and Down are the platform's edit's own keys: Qt's line edit leaves
-    // the caret where it is, the system's single-line edit on Windows moves
-    // it as Left and Right do. A new backend adds its row.
+    // the caret where it is, the system's single-line edit on Windows and the
+    // browser's text field move it as Left and Right do. A new backend adds its row.
     struct UpDownCase {
         std::string_view backend;
         int afterUp;
         int afterDown;
     };
-    constexpr UpDownCase kUpDown[] = {{"qt", 1, 1}, {"win32", 0, 2}};
+    constexpr UpDownCase kUpDown[] = {{"qt", 1, 1}, {"win32", 0, 2}, {"web", 0, 2}};
     const auto upDown =
-        std::ranges::find(kUpDown, std::string_view{PALIWEX_BACKEND}, &UpDownCase::backend);
+        std::find_if(std::begin(kUpDown), std::end(kUpDown),
+                     [](const UpDownCase& c) { return c.backend == PALIWEX_BACKEND; });
     ASSERT_NE(upDown, std::end(kUpDown)) << "Up and Down unknown for " << PALIWEX_BACKEND;
     const EditArrowCase cases[] = {{TKey::Left, 0},
                                    {TKey::Right, 2},

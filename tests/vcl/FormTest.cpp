@@ -63,11 +63,13 @@ struct ScaledLayoutCase {
 constexpr ScaledLayoutCase kScaledLayouts[] = {
     {"qt", 21, {323, 194}, {129, 34, 79, 34}, 32, 26},
     {"win32", 24, {369, 222}, {148, 39, 90, 39}, 37, 30},
+    {"web", 24, {369, 222}, {148, 39, 90, 39}, 37, 30},
 };
 
 TEST_F(Forms, AFontOfAnotherTextHeightScalesTheWholeLayout) {
-    const auto expected = std::ranges::find(kScaledLayouts, std::string_view{PALIWEX_BACKEND},
-                                            &ScaledLayoutCase::backend);
+    const auto expected =
+        std::find_if(std::begin(kScaledLayouts), std::end(kScaledLayouts),
+                     [](const ScaledLayoutCase& c) { return c.backend == PALIWEX_BACKEND; });
     ASSERT_NE(expected, std::end(kScaledLayouts)) << "no layout for " << PALIWEX_BACKEND;
     vcl::Application->CreateForm(scaled);
     scaled->Show();

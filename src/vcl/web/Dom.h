@@ -38,7 +38,8 @@ enum class TElementEvent : int {
     MouseUp,
     MouseEnter,
     MouseLeave,
-    MenuItem, // at.X: the item's index
+    MenuItem,        // at.X: the item's index
+    SecondMouseDown, // the second press of a double click
 };
 
 class TWebPeer;

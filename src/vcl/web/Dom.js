@@ -124,11 +124,34 @@ mergeInto(LibraryManager.library, {
         while (PW.loops.length && PW.loops[PW.loops.length - 1].quit) {
           var entry = PW.loops.pop();
           Asyncify.currData = entry.data;
+          if (Asyncify.getDataRewindFunc(entry.data) === PW.MainFunction()) {
+            // main woken returns to no caller: its value ends the program
+            // as main's return does (where the run time may exit).
+            Asyncify.asyncPromiseHandlers = {
+              resolve: function (status) {
+                try {
+                  exit(status, true);
+                } catch (end) {
+                  if (!(end instanceof ExitStatus)) {
+                    throw end;
+                  }
+                }
+              },
+              reject: function (error) {
+                throw error;
+              },
+            };
+          }
           entry.wake();
+          // Unless main returned: it sleeps again.
+          Asyncify.asyncPromiseHandlers = null;
         }
       } finally {
         PW.pumping = false;
       }
+    },
+    MainFunction: function () {
+      return Module['asm']['main'] || Module['asm']['__main_argc_argv'];
     },
     // Tells the loop (0: every loop) to quit.
     Quit: function (loop) {
@@ -294,11 +317,13 @@ mergeInto(LibraryManager.library, {
       case 7: // static text
         element = make('div', kind === 6 ? 'pw-label' : 'pw-static');
         if (kind === 6) {
-          ['pointerdown', 'pointerup'].forEach(function (type, i) {
+          // The mouse's own events (a touch brings them too): their count
+          // tells the second press of a double click, which starts no click.
+          ['mousedown', 'mouseup'].forEach(function (type, i) {
             element.addEventListener(type, function (e) {
               if (e.button === 0) {
                 var at = PW.LocalPoint(element, e);
-                PW.Report(element, 3 + i, at[0], at[1]);
+                PW.Report(element, i === 0 && e.detail === 2 ? 8 : 3 + i, at[0], at[1]);
               }
             });
           });
@@ -397,7 +422,14 @@ mergeInto(LibraryManager.library, {
   paliwex_web_set_visible__deps: ['$PW'],
   paliwex_web_set_visible: function (id, visible) {
     var element = PW.Get(id);
+    var hadFocus = !visible && element.contains(document.activeElement);
     element.style.display = visible ? '' : 'none';
+    // The focus of a control hidden stays with its window, whose keys the
+    // form still takes (a browser would drop it to the page).
+    var holder = hadFocus && element.parentNode && element.parentNode.closest('.pw-window');
+    if (holder) {
+      holder.focus();
+    }
     if (element.pwDialog) {
       if (visible && !element.pwDialog.open) {
         element.pwDialog.showModal();

@@ -13,7 +13,8 @@ void TWebPeer::Handle(TElementEvent event, TPoint at) {
         control_->Click();
         break;
     case TElementEvent::MouseDown:
-        control_->MouseDown(mbLeft, at, false);
+    case TElementEvent::SecondMouseDown:
+        control_->MouseDown(mbLeft, at, event == TElementEvent::SecondMouseDown);
         break;
     case TElementEvent::MouseUp:
         control_->MouseUp(mbLeft, at);

@@ -19,7 +19,8 @@ function playwright() {
     return require(require.resolve('playwright-core', { paths: [modules] }));
 }
 
-export async function launchChromium() {
+// `env`: more of the browser's environment (FONTCONFIG_FILE, say).
+export async function launchChromium({ env = {} } = {}) {
     const { chromium } = playwright();
     const args = [];
     // Chromium refuses to run as root inside its sandbox.
@@ -30,6 +31,7 @@ export async function launchChromium() {
         executablePath: process.env.PALIWEX_CHROMIUM || '/usr/bin/chromium',
         headless: true,
         args,
+        env: { ...process.env, ...env },
         timeout: kWaitMs,
     });
 }
