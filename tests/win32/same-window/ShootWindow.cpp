@@ -3,6 +3,8 @@
 //   shoot_window.exe PROGRAM OUT.bmp
 // It then closes the program as a user would. Every wait has a bound of two
 // minutes and says what it saw when it runs out.
+#include "ProcessWindow.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,42 +13,6 @@
 namespace {
 
 constexpr DWORD kBoundMs = 120000;
-
-// A visible top-level window of the process, or nullptr.
-HWND WindowOf(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && IsWindowVisible(window)) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// Whether the window and its visible descendants have nothing left to paint.
-bool Painted(HWND window) {
-    bool all = GetUpdateRect(window, nullptr, FALSE) == FALSE;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM data) -> BOOL {
-            if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE) != FALSE) {
-                *reinterpret_cast<bool*>(data) = false;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&all));
-    return all;
-}
 
 bool Save(const wchar_t* path, HWND window) {
     RECT place{};
@@ -110,7 +76,7 @@ int wmain(int argc, wchar_t* argv[]) {
     const ULONGLONG since = GetTickCount64();
     HWND window = nullptr;
     DWORD_PTR answer = 0;
-    while (idle == 0 && (window = WindowOf(process.dwProcessId)) == nullptr &&
+    while (idle == 0 && (window = VisibleWindowOf(process.dwProcessId, false)) == nullptr &&
            GetTickCount64() - since < kBoundMs &&
            WaitForSingleObject(process.hProcess, 10) == WAIT_TIMEOUT) {
     }
@@ -125,7 +91,7 @@ int wmain(int argc, wchar_t* argv[]) {
     } else if (window == nullptr) {
         std::fprintf(stderr, "%ls showed no window within %lu ms of going idle\n", argv[1],
                      kBoundMs);
-    } else if (!Painted(window)) {
+    } else if (!NothingToPaint(window)) {
         std::fprintf(stderr, "%ls has parts of its window left to paint\n", argv[1]);
     } else if (!Save(argv[2], window)) {
         std::fprintf(stderr, "%ls cannot be written\n", argv[2]);
