@@ -5,10 +5,16 @@
 // medians, spread and ratios against the hand-written window. Run under Wine
 // with a display:
 //
-//   bench_startup.exe [RUNS [BASELINE HANDWRITTEN PROGRAM]]
+//   bench_startup.exe [--requests] [RUNS [BASELINE HANDWRITTEN PROGRAM]]
 //
 // Without paths it runs the two beside it and the paliwex.exe of the same
 // build tree. All run as built: no probe is linked into the program.
+//
+// With --requests it runs them the same way for count-requests.sh, under a
+// Wine server that traces every request: it prints its own process and
+// thread ids and each measured child's process id (the ids the trace shows,
+// in hex), asks no child for its own report (which would add requests of its
+// own) and prints no times, which the trace slows.
 //
 // "Painted" is seen from outside, the same way for each program:
 //  1. WaitForInputIdle returns: the child waits for input for the first time
@@ -27,6 +33,12 @@
 // their runs checks that the signal came after it, and the figures print by
 // how much.
 //
+// The CPU time is the child's main thread's user + kernel time once it went
+// idle, from GetThreadTimes, which Wine reads from that thread's Linux
+// /proc/PID/task/TID/stat (10 ms ticks); the three programs run one thread up
+// to then. GetProcessTimes is no use here: Wine 8 answers it for another
+// process with the caller's own times.
+//
 // The memory is read from the child once it is painted, before it is closed
 // with WM_CLOSE (it must then end by itself, with exit code 0), through
 // GetProcessMemoryInfo: PeakWorkingSetSize, which Wine 8 takes from the Linux
@@ -44,6 +56,8 @@
 #include <vector>
 #include <windows.h>
 // after windows.h, which they need
+#include "ProcessWindow.h"
+
 #include <psapi.h>
 
 namespace {
@@ -54,6 +68,8 @@ struct Sample {
     double startupMs = 0;
     double peakWorkingSetMiB = 0;
     double privateMiB = 0;
+    double cpuMs = 0;
+    DWORD processId = 0;
     bool paintedAtIdle = false;
     double signalDelayMs = 0; // the probed programs': the signal's time - their own report
 };
@@ -64,6 +80,12 @@ std::int64_t Counter() {
     return now.QuadPart;
 }
 
+double FileTimeMs(const FILETIME& time) {
+    return static_cast<double>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                               time.dwLowDateTime) /
+           1e4;
+}
+
 double CounterToMs(std::int64_t ticks) {
     static const double frequency = [] {
         LARGE_INTEGER f{};
@@ -71,47 +93,6 @@ double CounterToMs(std::int64_t ticks) {
         return static_cast<double>(f.QuadPart);
     }();
     return static_cast<double>(ticks) * 1000.0 / frequency;
-}
-
-// Whether `window` and each of its visible descendants have an empty update
-// region: their first WM_PAINT has begun and validated them.
-bool Validated(HWND window) {
-    if (GetUpdateRect(window, nullptr, FALSE) != FALSE) {
-        return false;
-    }
-    bool all = true;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM data) -> BOOL {
-            if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE) != FALSE) {
-                *reinterpret_cast<bool*>(data) = false;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&all));
-    return all;
-}
-
-// A visible, validated top-level window of the process, or nullptr.
-HWND PaintedWindow(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && IsWindowVisible(window) && Validated(window)) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 std::wstring Quoted(const std::wstring& path) {
@@ -172,7 +153,7 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
         }
         return Fail(program, "cannot be started");
     }
-    CloseHandle(process.hThread);
+    sample.processId = process.dwProcessId;
 
     // Painted when it went idle if it is seen painted right after; else when
     // the polling saw it so.
@@ -180,10 +161,16 @@ bool RunOnce(const std::wstring& program, bool probed, Sample& sample) {
     const DWORD idle = WaitForInputIdle(process.hProcess, kTimeoutMs);
     const std::int64_t idleAt = Counter();
     sample.paintedAtIdle = idle == 0;
+    FILETIME began{}, ended{}, kernel{}, user{};
+    if (GetThreadTimes(process.hThread, &began, &ended, &kernel, &user) == 0) {
+        ok = Fail(program, "no CPU times");
+    }
+    sample.cpuMs = FileTimeMs(kernel) + FileTimeMs(user);
+    CloseHandle(process.hThread);
     HWND window = nullptr;
     std::int64_t painted = 0;
     for (;;) {
-        window = PaintedWindow(process.dwProcessId);
+        window = VisibleWindowOf(process.dwProcessId, true);
         if (window != nullptr) {
             DWORD_PTR result = 0;
             if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &result) == 0) {
@@ -301,21 +288,29 @@ std::string System() {
 } // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-    if (argc != 1 && argc != 2 && argc != 5) {
-        std::fprintf(stderr, "usage: %ls [RUNS [BASELINE HANDWRITTEN PROGRAM]]\n", argv[0]);
+    const bool requests = argc > 1 && std::wstring(argv[1]) == L"--requests";
+    const int args = argc - (requests ? 1 : 0);
+    wchar_t** const arg = argv + (requests ? 1 : 0);
+    if (args != 1 && args != 2 && args != 5) {
+        std::fprintf(stderr, "usage: %ls [--requests] [RUNS [BASELINE HANDWRITTEN PROGRAM]]\n",
+                     argv[0]);
         return 2;
     }
     // Lines end in \n alone, as the Linux benchmarks' do.
     _setmode(_fileno(stdout), _O_BINARY);
-    const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 31;
+    const int runs = args > 1 ? std::max(1, _wtoi(arg[1])) : 31;
     constexpr int kPrograms = 3, kHandwritten = 1;
-    const std::wstring programs[kPrograms] = {argc == 5 ? argv[2] : Beside(L"" BASELINE_PROGRAM),
-                                              argc == 5 ? argv[3] : Beside(L"" HANDWRITTEN_PROGRAM),
-                                              argc == 5 ? argv[4] : Beside(L"" PALIWEX_PROGRAM)};
-    const bool probed[kPrograms] = {true, true, false};
+    const std::wstring programs[kPrograms] = {args == 5 ? arg[2] : Beside(L"" BASELINE_PROGRAM),
+                                              args == 5 ? arg[3] : Beside(L"" HANDWRITTEN_PROGRAM),
+                                              args == 5 ? arg[4] : Beside(L"" PALIWEX_PROGRAM)};
+    const bool probed[kPrograms] = {!requests, !requests, false};
+    const char* names[kPrograms] = {"baseline", "by hand", "paliwex"};
+    if (requests) {
+        std::printf("launcher %04lx %04lx\n", GetCurrentProcessId(), GetCurrentThreadId());
+    }
 
-    std::vector<double> time[kPrograms], workingSet[kPrograms], privateBytes[kPrograms],
-        signalDelay;
+    std::vector<double> time[kPrograms], cpu[kPrograms], workingSet[kPrograms],
+        privateBytes[kPrograms], signalDelay;
     int atIdle[kPrograms] = {};
     // One warm-up run each so all start from a warm page cache.
     for (int i = -1; i < runs; ++i) {
@@ -326,36 +321,43 @@ int wmain(int argc, wchar_t* argv[]) {
             }
             if (i >= 0) {
                 time[p].push_back(s.startupMs);
+                cpu[p].push_back(s.cpuMs);
                 workingSet[p].push_back(s.peakWorkingSetMiB);
                 privateBytes[p].push_back(s.privateMiB);
                 atIdle[p] += s.paintedAtIdle ? 1 : 0;
                 if (probed[p]) {
                     signalDelay.push_back(s.signalDelayMs);
                 }
+                if (requests) {
+                    std::printf("child %04lx %s\n", s.processId, names[p]);
+                }
             }
         }
     }
-    const char* names[kPrograms] = {"baseline", "by hand", "paliwex"};
-    double t[kPrograms], m[kPrograms];
+    if (requests) {
+        return 0;
+    }
+    double t[kPrograms], c[kPrograms], m[kPrograms];
     std::printf("start-up benchmark, Windows build under %s, %d runs each\n", System().c_str(),
                 runs);
-    std::printf("  %-10s %16s %11s %21s %17s %12s\n", "", "start-up median", "fastest",
-                "quartiles q1 - q3", "peak working set", "private");
+    std::printf("  %-10s %16s %11s %21s %12s %17s %12s\n", "", "start-up median", "fastest",
+                "quartiles q1 - q3", "CPU median", "peak working set", "private");
     for (int p = 0; p < kPrograms; ++p) {
         t[p] = Median(time[p]);
+        c[p] = Median(cpu[p]);
         m[p] = Median(workingSet[p]);
-        std::printf("  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %13.1f MiB %8.1f MiB\n", names[p],
-                    t[p], *std::min_element(time[p].begin(), time[p].end()),
-                    Quantile(time[p], 0.25), Quantile(time[p], 0.75), m[p],
+        std::printf("  %-10s %13.1f ms %8.1f ms %9.1f - %6.1f ms %9.1f ms %13.1f MiB %8.1f MiB\n",
+                    names[p], t[p], *std::min_element(time[p].begin(), time[p].end()),
+                    Quantile(time[p], 0.25), Quantile(time[p], 0.75), c[p], m[p],
                     Median(privateBytes[p]));
     }
     const int h = kHandwritten, q = kPrograms - 1;
     std::printf("  paliwex against the window by hand: wall median %.3f x, fastest %.3f x, "
-                "peak working set %.3f x\n",
+                "CPU median %.3f x, peak working set %.3f x\n",
                 t[q] / t[h],
                 *std::min_element(time[q].begin(), time[q].end()) /
                     *std::min_element(time[h].begin(), time[h].end()),
-                m[q] / m[h]);
+                c[q] / c[h], m[q] / m[h]);
     std::printf("  painted when it went idle: baseline %d, by hand %d, paliwex %d of %d runs (else "
                 "seen by polling)\n",
                 atIdle[0], atIdle[1], atIdle[2], runs);
