@@ -61,7 +61,6 @@ def count(trace_path, launcher_pid, launcher_tid, children):
     process_of = {launcher_tid: launcher_pid}  # thread -> process, as now
     handles = {}  # (process, handle) -> process the handle opened by new_process names
     creating = {}  # thread -> process its new_thread is making a thread in
-    unplaced = {}  # thread -> requests seen before its process was known
     results = []
     run = None  # the run being counted
     pending = list(children)
@@ -78,30 +77,29 @@ def count(trace_path, launcher_pid, launcher_tid, children):
             tid, what = int(match.group(1), 16), match.group(2)
             process = process_of.get(tid)
 
-            if REQUEST.match(what):
-                if process is None:
-                    unplaced[tid] = unplaced.get(tid, 0) + 1
-                elif run is not None and process == run["pid"]:
+            # A thread whose process is not known yet is not the child's: the
+            # launcher's new_thread reply names the child's first thread
+            # before it runs, and the child's own replies name its others.
+            if REQUEST.match(what) and run is not None:
+                if process == run["pid"]:
                     run["requests"] += 1
                     run["threads"].add(tid)
-                elif run is not None and process != launcher_pid:
+                elif process != launcher_pid:
                     run["others"] += 1
 
             if m := FIRST_THREAD_REPLY.match(what):
                 pid = int(m.group(1), 16)
+                if run is not None and pid == run["pid"] and process != pid:
+                    raise Fault(f"line {number}: the child's first thread {tid:04x} ran before "
+                                f"the launcher made it")
                 process_of[tid] = pid
-                early = unplaced.pop(tid, 0)
-                if run is not None and pid == run["pid"]:
-                    run["requests"] += early
-                    run["threads"].add(tid)
             elif m := NEW_THREAD.match(what):
                 target = m.group(1)
                 creating[tid] = (process if target == CURRENT_PROCESS
                                  else handles.get((process, int(target, 16))))
             elif m := NEW_THREAD_REPLY.match(what):
-                made = creating.pop(tid, None)
-                if made is not None:
-                    process_of[int(m.group(1), 16)] = made
+                # An id can be used again once its thread has gone.
+                process_of[int(m.group(1), 16)] = creating.pop(tid, None)
             elif m := NEW_PROCESS_REPLY.match(what):
                 pid, handle = int(m.group(1), 16), int(m.group(2), 16)
                 handles[(process, handle)] = pid
