@@ -6,11 +6,12 @@ set -euo pipefail
 usage() {
     cat <<'END'
 usage: bench/win32/count-requests.sh BUILD_DIR [RUNS]
-Under a display (xvfb-run), runs BUILD_DIR/bench/bench_startup.exe --requests
-RUNS times (15 by default) under a Wine server of its own that traces every
-request, in a Wine prefix of its own (BUILD_DIR/bench/requests/prefix, made
-as the build's), and prints each program's count from the trace
-(count_requests.py says what is counted). The trace and the launcher's
+Under a display (xvfb-run), runs BUILD_DIR/bench/bench_startup.exe --requests,
+each program RUNS times (15 by default), under a Wine server of its own that
+traces every request, in a Wine prefix of its own (BUILD_DIR/bench/requests/
+prefix, made as the build's), and prints each program's count from the trace
+(count_requests.py says what is counted) and the kinds of request that differ
+most between paliwex.exe and the window by hand. The trace and the launcher's
 output stay in BUILD_DIR/bench/requests/.
 END
 }
@@ -64,4 +65,5 @@ if [ "$status" != 0 ]; then
     cat "$work/launcher.log" >&2
     exit 1
 fi
-python3 "$here/count_requests.py" "$work/trace.txt" "$work/marks.txt"
+# With the twelve kinds of request that differ most from the window by hand.
+python3 "$here/count_requests.py" "$work/trace.txt" "$work/marks.txt" 12

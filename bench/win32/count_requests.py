@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Counts each child's Wine server requests up to its first wait for input.
 
-usage: count_requests.py TRACE MARKS
+usage: count_requests.py TRACE MARKS [NAMES]
 
 TRACE is the standard error of a Wine server started with `-f -d1` (every
 request and reply, one line each, after the id of the thread it is for);
 MARKS is what `bench_startup.exe --requests` printed under that server: its
 own process and thread ids, then the process id and name of each measured
-child, in order. Ids are Wine's, in hex, as the trace writes them.
+child, in order. Ids are Wine's, in hex, as the trace writes them. With
+NAMES it also prints the NAMES kinds of request whose median counts differ
+most between paliwex.exe and the window by hand.
 
 For each child it counts the request lines of the child's own threads from
 its creation (the launcher's new_process reply that names it) to the moment
@@ -19,6 +21,7 @@ the requests, and the child's request that set the idle event stands before
 that wake-up.
 """
 
+import collections
 import re
 import statistics
 import sys
@@ -67,7 +70,7 @@ def count(trace_path, launcher_pid, launcher_tid, children):
 
     def start_run(pid, handle):
         return {"pid": pid, "handle": handle, "asked": False, "requests": 0, "others": 0,
-                "threads": set()}
+                "threads": set(), "names": collections.Counter()}
 
     with open(trace_path, encoding="utf-8", errors="replace") as trace:
         for number, text in enumerate(trace, 1):
@@ -80,9 +83,10 @@ def count(trace_path, launcher_pid, launcher_tid, children):
             # A thread whose process is not known yet is not the child's: the
             # launcher's new_thread reply names the child's first thread
             # before it runs, and the child's own replies name its others.
-            if REQUEST.match(what) and run is not None:
+            if (request := REQUEST.match(what)) and run is not None:
                 if process == run["pid"]:
                     run["requests"] += 1
+                    run["names"][request.group(1)] += 1
                     run["threads"].add(tid)
                 elif process != launcher_pid:
                     run["others"] += 1
@@ -116,7 +120,8 @@ def count(trace_path, launcher_pid, launcher_tid, children):
             elif run["asked"] and (WOKEN_IDLE.match(what) or IDLE_ALREADY.match(what)):
                 expected_pid, name = pending.pop(0)
                 results.append({"name": name, "pid": expected_pid, "requests": run["requests"],
-                                "threads": len(run["threads"]), "others": run["others"]})
+                                "threads": len(run["threads"]), "others": run["others"],
+                                "names": run["names"]})
                 run = None
     if pending:
         raise Fault(f"{trace_path}: {len(pending)} of {len(children)} children not seen going "
@@ -124,7 +129,7 @@ def count(trace_path, launcher_pid, launcher_tid, children):
     return results
 
 
-def report(results):
+def report(results, names_shown=0):
     names = list(dict.fromkeys(r["name"] for r in results))
     runs = {name: [r for r in results if r["name"] == name] for name in names}
     print(f"Wine server requests to the first wait for input, "
@@ -142,14 +147,26 @@ def report(results):
     if "paliwex" in medians and medians.get("by hand"):
         print(f"  paliwex against the window by hand: requests median "
               f"{medians['paliwex'] / medians['by hand']:.3f} x")
+    if names_shown and "paliwex" in runs and "by hand" in runs:
+        kinds = {kind for r in results for kind in r["names"]}
+
+        def median_of(name, kind):
+            return statistics.median(r["names"][kind] for r in runs[name])
+
+        rows = sorted(((median_of("paliwex", kind) - median_of("by hand", kind), kind)
+                       for kind in kinds), key=lambda row: (-abs(row[0]), row[1]))
+        print("  the kinds of request that differ most, paliwex - by hand (medians):")
+        for difference, kind in rows[:names_shown]:
+            print(f"    {difference:+6.0f} {kind} ({median_of('paliwex', kind):.0f} against "
+                  f"{median_of('by hand', kind):.0f})")
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 4) or (len(argv) == 4 and not argv[3].isdigit()):
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
     try:
-        report(count(argv[1], *read_marks(argv[2])))
+        report(count(argv[1], *read_marks(argv[2])), int(argv[3]) if len(argv) == 4 else 0)
     except Fault as fault:
         print(f"count_requests: {fault}", file=sys.stderr)
         return 1
