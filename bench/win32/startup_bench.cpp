@@ -46,6 +46,8 @@
 // ru_maxrss), and PeakPagefileUsage, the private memory, which Wine takes from
 // the current RssAnon + VmSwap (so not a peak there).
 
+#include "ProcessWindow.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -56,8 +58,6 @@
 #include <vector>
 #include <windows.h>
 // after windows.h, which they need
-#include "ProcessWindow.h"
-
 #include <psapi.h>
 
 namespace {
