@@ -222,6 +222,46 @@ TEST_F(Forms, LabelSizesItselfToItsTextKeepingItsLeftEdge) {
     }
 }
 
+// On a hidden form a label fits itself once its size is read or the form
+// shows, and the native control shows that fit; a place set in between
+// stands, as it would over a fit made at once.
+TEST_F(Forms, ALabelOnAHiddenFormFitsWhenItsSizeIsReadOrTheFormShows) {
+    enum class Then { ReadSize, Show, PlaceAndShow };
+    struct HiddenFitCase {
+        const char* what;
+        Then then;
+    };
+    const HiddenFitCase cases[] = {
+        {"size read", Then::ReadSize},
+        {"form shown", Then::Show},
+        {"placed, then shown", Then::PlaceAndShow},
+    };
+    const char* const caption = "Do sporządzenia mieszanki";
+    for (const HiddenFitCase& c : cases) {
+        vcl::Application->CreateForm(test);
+        vcl::TLabel* label = test->Label1;
+        ASSERT_FALSE(test->Visible()) << c.what;
+        label->SetCaption(caption);
+        // Its place in the layout; nothing may read its size before the step.
+        const vcl::TSize measured = ui::ShownTextExtent(*label, caption);
+        vcl::TBounds expected{16, 24, measured.Width, measured.Height};
+        if (c.then == Then::PlaceAndShow) {
+            expected = {20, 30, 40, 50};
+            label->SetBounds(expected);
+        }
+        if (c.then == Then::ReadSize) {
+            EXPECT_EQ(label->Width(), expected.Width) << c.what;
+        } else {
+            test->Show();
+            ASSERT_TRUE(ui::WaitForActive(*test)) << c.what;
+        }
+        EXPECT_EQ(ui::ShownBounds(*label), expected) << c.what;
+        EXPECT_EQ(label->Bounds(), expected) << c.what;
+        vcl::Application->FreeComponent(test);
+        test = nullptr;
+    }
+}
+
 TEST_F(Forms, PointerNoticesGoToTheControlThenItsParent) {
     Shown();
     std::vector<std::string> events;
