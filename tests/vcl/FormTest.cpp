@@ -226,15 +226,16 @@ TEST_F(Forms, LabelSizesItselfToItsTextKeepingItsLeftEdge) {
 // shows, and the native control shows that fit; a place set in between
 // stands, as it would over a fit made at once.
 TEST_F(Forms, ALabelOnAHiddenFormFitsWhenItsSizeIsReadOrTheFormShows) {
-    enum class Then { ReadSize, Show, PlaceAndShow };
+    // What happens on the hidden form before it shows.
+    enum class Before { ReadSize, Nothing, Place };
     struct HiddenFitCase {
         const char* what;
-        Then then;
+        Before before;
     };
     const HiddenFitCase cases[] = {
-        {"size read", Then::ReadSize},
-        {"form shown", Then::Show},
-        {"placed, then shown", Then::PlaceAndShow},
+        {"size read, then shown", Before::ReadSize},
+        {"shown", Before::Nothing},
+        {"placed, then shown", Before::Place},
     };
     const char* const caption = "Do sporządzenia mieszanki";
     for (const HiddenFitCase& c : cases) {
@@ -245,16 +246,16 @@ TEST_F(Forms, ALabelOnAHiddenFormFitsWhenItsSizeIsReadOrTheFormShows) {
         // Its place in the layout; nothing may read its size before the step.
         const vcl::TSize measured = ui::ShownTextExtent(*label, caption);
         vcl::TBounds expected{16, 24, measured.Width, measured.Height};
-        if (c.then == Then::PlaceAndShow) {
+        if (c.before == Before::Place) {
             expected = {20, 30, 40, 50};
             label->SetBounds(expected);
         }
-        if (c.then == Then::ReadSize) {
+        if (c.before == Before::ReadSize) {
             EXPECT_EQ(label->Width(), expected.Width) << c.what;
-        } else {
-            test->Show();
-            ASSERT_TRUE(ui::WaitForActive(*test)) << c.what;
         }
+        // Only now shown: a page lays out no hidden element.
+        test->Show();
+        ASSERT_TRUE(ui::WaitForActive(*test)) << c.what;
         EXPECT_EQ(ui::ShownBounds(*label), expected) << c.what;
         EXPECT_EQ(label->Bounds(), expected) << c.what;
         vcl::Application->FreeComponent(test);
