@@ -1,5 +1,6 @@
 #include "vcl/Control.h"
 
+#include "vcl/Form.h"
 #include "vcl/Properties.h"
 #include "vcl/WinControl.h"
 
@@ -71,8 +72,21 @@ TForm* TControl::Form() const noexcept {
 }
 
 void TControl::SetBounds(const TBounds& bounds) {
+    boundsDeferred_ = false;
     bounds_ = bounds;
     peer_->SetBounds(bounds);
+}
+
+void TControl::ApplyDeferredBounds() {
+    if (boundsDeferred_) {
+        boundsDeferred_ = false;
+        UpdateDeferredBounds();
+    }
+}
+
+bool TControl::DefersBounds() const noexcept {
+    const TForm* form = Form();
+    return form != nullptr && form != this && !form->Visible();
 }
 
 void TControl::SetVisible(bool visible) {

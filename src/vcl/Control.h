@@ -43,12 +43,23 @@ public:
     // The control as a form, for a form; nullptr for any other control.
     virtual TForm* AsForm() noexcept { return nullptr; }
 
-    int Left() const noexcept { return bounds_.Left; }
-    int Top() const noexcept { return bounds_.Top; }
-    int Width() const noexcept { return bounds_.Width; }
-    int Height() const noexcept { return bounds_.Height; }
-    const TBounds& Bounds() const noexcept { return bounds_; }
+    int Left() const { return Bounds().Left; }
+    int Top() const { return Bounds().Top; }
+    int Width() const { return Bounds().Width; }
+    int Height() const { return Bounds().Height; }
+    // A size the control works out for itself that is still deferred is
+    // worked out first.
+    const TBounds& Bounds() const {
+        if (boundsDeferred_) {
+            const_cast<TControl*>(this)->ApplyDeferredBounds();
+        }
+        return bounds_;
+    }
     virtual void SetBounds(const TBounds& bounds);
+    // Works out now a size that was deferred while the control's form is
+    // hidden (SetBoundsDeferred); the form does so for every control on it as it
+    // shows.
+    void ApplyDeferredBounds();
 
     bool Visible() const noexcept { return visible_; }
     virtual void SetVisible(bool visible);
@@ -105,11 +116,22 @@ protected:
     // The peer carries the control's name (for tests and accessibility).
     void NameChanged() override;
     virtual void FontChanged() {}
+    // The control's size follows its contents (a fit to its caption), which
+    // measures text in its font: on a hidden form that waits until the form
+    // shows or the size is read (UpdateDeferredBounds then), so that a form
+    // built and kept hidden makes and measures no fonts for it. Any
+    // SetBounds in between overrides it.
+    void SetBoundsDeferred(bool deferred) noexcept { boundsDeferred_ = deferred; }
+    // Whether a size now would be deferred: the control is on a form that
+    // is hidden.
+    bool DefersBounds() const noexcept;
+    virtual void UpdateDeferredBounds() {}
 
 private:
     std::unique_ptr<TControlPeer> peer_;
     TWinControl* parent_ = nullptr;
     TBounds bounds_;
+    bool boundsDeferred_ = false;
     bool visible_ = true;
     bool enabled_ = true;
     std::string caption_;

@@ -19,6 +19,16 @@ int MulDiv(int value, int numerator, int denominator) {
                                          : (product - half) / denominator);
 }
 
+// The sizes deferred while the form was hidden (TControl::SetBoundsDeferred).
+void ApplyDeferredBoundsWithin(const TWinControl& parent) {
+    for (TControl* control : parent.Controls()) {
+        control->ApplyDeferredBounds();
+        if (const auto* windowed = dynamic_cast<const TWinControl*>(control)) {
+            ApplyDeferredBoundsWithin(*windowed);
+        }
+    }
+}
+
 } // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, backend::CreatePeer(*this)) {
@@ -165,6 +175,7 @@ void TForm::SetVisible(bool visible) {
         FormPeer().SetVisible(false);
         return;
     }
+    ApplyDeferredBoundsWithin(*this);
     if (ActiveControl() == nullptr) {
         SelectFirst();
     }

@@ -28,6 +28,7 @@ public:
     virtual ~TControlPeer() = default;
 
     // Puts the peer on the client area of the parent's peer (nullptr: none).
+    // The control then tells it its place, visibility, font and colour.
     virtual void SetParent(TControlPeer* parent) = 0;
     // Stacks it beneath a sibling: graphic controls lie beneath the windowed.
     virtual void StackUnder(TControlPeer& sibling) = 0;

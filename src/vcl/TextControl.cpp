@@ -13,10 +13,23 @@ template <class Base> void TTextControl<Base>::AdjustBounds() {
     if (!autoSize_ || this->Loading()) {
         return;
     }
+    if (this->DefersBounds()) {
+        this->SetBoundsDeferred(true);
+        return;
+    }
+    UpdateDeferredBounds();
+}
+
+template <class Base> void TTextControl<Base>::UpdateDeferredBounds() {
+    if (!autoSize_) {
+        return;
+    }
     // An empty caption is measured as one space, so that the box keeps a
     // visible size.
     const TSize size = this->Peer().TextExtent(this->Caption().empty() ? " " : this->Caption());
-    this->SetBounds({this->Left(), this->Top(), size.Width, size.Height});
+    this->SetBoundsDeferred(false); // this is the fit
+    const TBounds& place = this->Bounds();
+    this->SetBounds({place.Left, place.Top, size.Width, size.Height});
 }
 
 template <class Base>

@@ -24,6 +24,7 @@ public:
 protected:
     using Base::Base;
     void CaptionChanged() override;
+    void UpdateDeferredBounds() override;
 
 private:
     bool autoSize_ = true;

@@ -222,6 +222,47 @@ TEST_F(Forms, LabelSizesItselfToItsTextKeepingItsLeftEdge) {
     }
 }
 
+// On a hidden form a label fits itself once its size is read or the form
+// shows, and the native control shows that fit; a place set in between
+// stands, as it would over a fit made at once.
+TEST_F(Forms, ALabelOnAHiddenFormFitsWhenItsSizeIsReadOrTheFormShows) {
+    // What happens on the hidden form before it shows.
+    enum class Before { ReadSize, Nothing, Place };
+    struct HiddenFitCase {
+        const char* what;
+        Before before;
+    };
+    const HiddenFitCase cases[] = {
+        {"size read, then shown", Before::ReadSize},
+        {"shown", Before::Nothing},
+        {"placed, then shown", Before::Place},
+    };
+    const char* const caption = "Do sporządzenia mieszanki";
+    for (const HiddenFitCase& c : cases) {
+        vcl::Application->CreateForm(test);
+        vcl::TLabel* label = test->Label1;
+        ASSERT_FALSE(test->Visible()) << c.what;
+        label->SetCaption(caption);
+        // Its place in the layout; nothing may read its size before the step.
+        const vcl::TSize measured = ui::ShownTextExtent(*label, caption);
+        vcl::TBounds expected{16, 24, measured.Width, measured.Height};
+        if (c.before == Before::Place) {
+            expected = {20, 30, 40, 50};
+            label->SetBounds(expected);
+        }
+        if (c.before == Before::ReadSize) {
+            EXPECT_EQ(label->Width(), expected.Width) << c.what;
+        }
+        // Only now shown: a page lays out no hidden element.
+        test->Show();
+        ASSERT_TRUE(ui::WaitForActive(*test)) << c.what;
+        EXPECT_EQ(ui::ShownBounds(*label), expected) << c.what;
+        EXPECT_EQ(label->Bounds(), expected) << c.what;
+        vcl::Application->FreeComponent(test);
+        test = nullptr;
+    }
+}
+
 TEST_F(Forms, PointerNoticesGoToTheControlThenItsParent) {
     Shown();
     std::vector<std::string> events;

@@ -11,7 +11,7 @@ namespace vcl::qt {
 
 class ButtonWidget : public ControlWidget<QPushButton> {
 public:
-    explicit ButtonWidget(TControl& button) : ControlWidget(button) {
+    ButtonWidget(TControl& button, QWidget* parent) : ControlWidget(button, parent) {
         setAutoDefault(false);
         QObject::connect(this, &QPushButton::clicked, this, [this] {
             if (TControl* control = Control()) {

@@ -48,7 +48,18 @@ using qt::QtPeer;
 // button's paste of the selection.
 class EditWidget : public ControlWidget<QLineEdit> {
 public:
-    using ControlWidget::ControlWidget;
+    EditWidget(TControl& edit, QWidget* parent) : ControlWidget(edit, parent) {
+        // No limit on the length of the text: Qt's default cuts it at 32767.
+        setMaxLength(std::numeric_limits<int>::max());
+        QPalette colours; // the field's colour alone; the rest its parent's
+        colours.setColor(QPalette::Base, qt::ToQt(clWindow));
+        setPalette(colours);
+        QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+            if (auto* control = As<TEdit>()) {
+                Guarded([control] { control->TextChanged(); });
+            }
+        });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -98,16 +109,7 @@ private:
 
 class EditPeer : public QtPeer<TEditPeer, EditWidget> {
 public:
-    explicit EditPeer(TEdit& edit) : QtPeer(edit) {
-        QLineEdit& line = Native();
-        // No limit on the length of the text: Qt's default cuts it at 32767.
-        line.setMaxLength(std::numeric_limits<int>::max());
-        QPalette palette = line.palette();
-        palette.setColor(QPalette::Base, qt::ToQt(clWindow));
-        line.setPalette(palette);
-        QObject::connect(&line, &QLineEdit::textChanged, &line,
-                         [&edit] { detail::Guarded([&edit] { edit.TextChanged(); }); });
-    }
+    using QtPeer::QtPeer;
 
     std::string Text() const override { return qt::FromQt(Native().text()); }
     // QLineEdit leaves the caret at the end of a text set, its line scrolled
@@ -141,7 +143,7 @@ QRect ToRect(const TBounds& bounds) {
 
 class BitBtnWidget : public qt::ButtonWidget {
 public:
-    explicit BitBtnWidget(TBitBtn& button) : ButtonWidget(button) {}
+    using ButtonWidget::ButtonWidget;
 
     void SetGlyph(const char* const* xpm) {
         QImage image = QImage(xpm).convertToFormat(QImage::Format_ARGB32);
@@ -248,7 +250,7 @@ public:
 
 class RadioWidget : public ControlWidget<QRadioButton> {
 public:
-    explicit RadioWidget(TRadioButton& radio) : ControlWidget(radio) {
+    RadioWidget(TControl& radio, QWidget* parent) : ControlWidget(radio, parent) {
         // Exclusion goes by parent, which Qt's own grouping does not know.
         setAutoExclusive(false);
     }
@@ -333,7 +335,7 @@ public:
 
 class BevelWidget : public ControlWidget<QWidget> {
 public:
-    explicit BevelWidget(TBevel& bevel) : ControlWidget(bevel) {
+    BevelWidget(TControl& bevel, QWidget* parent) : ControlWidget(bevel, parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 

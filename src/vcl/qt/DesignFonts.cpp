@@ -53,16 +53,33 @@ constexpr Face kFaces[] = {
     {"Tahoma", {"tahoma.ttf", "tahomabd.ttf"}, "DejaVu Sans Condensed", "Roboto", 1, true},
 };
 
-// The family that shows the font: its own when it is loaded or installed,
-// known without making a face; else the one Qt matches it with.
-QString ShownFamily(const QFont& font) {
-    const QString family = font.family();
-    return QFontDatabase::styles(family).isEmpty() ? QFontInfo(font).family() : family;
-}
+// What the font database tells of the face that shows a font. Each look-up
+// lists the family's styles, which costs more than the rest together: one
+// look-up per font asked about.
+struct FaceFacts {
+    // Qt has no outlines of it: only its strikes draw.
+    bool bitmapsOnly = false;
+    // The font asks for bold from a face of bitmaps with no bold of its own.
+    bool struckBold = false;
+};
 
-// A face Qt has no outlines of: only its strikes draw.
-bool BitmapsOnly(const QFont& font) {
-    return !QFontDatabase::isSmoothlyScalable(ShownFamily(font));
+FaceFacts FactsOf(const QFont& font) {
+    // The family that shows the font: its own when it is loaded or
+    // installed, known without making a face; else the one Qt matches it
+    // with.
+    QString family = font.family();
+    QStringList styles = QFontDatabase::styles(family);
+    if (styles.isEmpty()) {
+        family = QFontInfo(font).family();
+        styles = QFontDatabase::styles(family);
+    }
+    FaceFacts facts;
+    facts.bitmapsOnly = !QFontDatabase::isSmoothlyScalable(family);
+    facts.struckBold = font.bold() && facts.bitmapsOnly &&
+                       std::none_of(styles.begin(), styles.end(), [&family](const QString& style) {
+                           return QFontDatabase::weight(family, style) >= QFont::Bold;
+                       });
+    return facts;
 }
 
 } // namespace
@@ -104,7 +121,8 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
             }
         }
     }
-    if (StruckBold(font)) {
+    const FaceFacts facts = FactsOf(font);
+    if (facts.struckBold) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     }
     // At ratio 1, smoothed or not as the face's own gasp asks at its size.
@@ -122,7 +140,7 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
     // Otherwise the table is read through the plain font, which the design
     // faces get at their sizes, so that Qt makes no smoothed face that
     // nothing draws with.
-    if (devicePixelRatio != 1.0 || BitmapsOnly(font)) {
+    if (devicePixelRatio != 1.0 || facts.bitmapsOnly) {
         return font;
     }
     QFont plain = font;
@@ -134,14 +152,7 @@ QFont ForDevice(QFont font, double devicePixelRatio) {
 }
 
 bool StruckBold(const QFont& font) {
-    if (!font.bold() || !BitmapsOnly(font)) {
-        return false;
-    }
-    const QString family = ShownFamily(font);
-    const QStringList styles = QFontDatabase::styles(family);
-    return std::none_of(styles.begin(), styles.end(), [&family](const QString& style) {
-        return QFontDatabase::weight(family, style) >= QFont::Bold;
-    });
+    return font.bold() && FactsOf(font).struckBold;
 }
 
 QFont MeasuringFont(const QFont& font) {

@@ -63,7 +63,9 @@ QPoint FromScreenPixels(QPoint place) {
 
 class FormWindow : public qt::ControlWidget<QWidget> {
 public:
-    explicit FormWindow(TForm& form) : ControlWidget(form) { setAutoFillBackground(true); }
+    FormWindow(TControl& form, QWidget* parent) : ControlWidget(form, parent) {
+        setAutoFillBackground(true);
+    }
 
 protected:
     // The form has Tab and Shift+Tab before Qt does (FormKeyPress); Qt moves

@@ -35,7 +35,7 @@ inline void PaintText(QWidget& widget, std::string_view text, int flags) {
 // itself to it again.
 template <int Flags> class TextWidget : public ControlWidget<QWidget> {
 public:
-    explicit TextWidget(TControl& control) : ControlWidget(control) {
+    TextWidget(TControl& control, QWidget* parent) : ControlWidget(control, parent) {
         setAutoFillBackground(false);
     }
 
