@@ -894,6 +894,11 @@ mergeInto(LibraryManager.library, {
     return PW.separator;
   },
 
+  // The module's file as the page fetched it: the last part of its address.
+  paliwex_web_module_name: function () {
+    return allocateUTF8(wasmBinaryFile.replace(/[?#].*$/, '').split('/').pop());
+  },
+
   paliwex_web_open__deps: ['$PW'],
   paliwex_web_open: function (address) {
     window.open(UTF8ToString(address), '_blank', 'noopener');
