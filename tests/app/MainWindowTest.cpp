@@ -33,12 +33,31 @@ bool IsOrLiesOn(const vcl::TControl* control, const vcl::TControl* ancestor) {
 }
 
 TEST_F(MainWindow, OpensInItsDesignedState) {
+    // A desktop puts the window at its designed place, with a minimise box.
+    // A page has no screen coordinates and no minimised window: it centres
+    // the window (in the test runner's page of 1280 x 720 the frame of
+    // 209 x 374 comes to 536, 173) and leaves minimising to the browser's
+    // own window. A new backend adds its row.
+    struct PlaceCase {
+        std::string_view backend;
+        vcl::TPoint place;
+        bool minimizeBox;
+    };
+    constexpr PlaceCase kPlaces[] = {
+        {"qt", {264, 128}, true}, {"win32", {264, 128}, true}, {"web", {536, 173}, false}};
+    const auto shown = std::find_if(std::begin(kPlaces), std::end(kPlaces), [](const PlaceCase& c) {
+        return c.backend == PALIWEX_BACKEND;
+    });
+    ASSERT_NE(shown, std::end(kPlaces)) << "the window's place unknown for " << PALIWEX_BACKEND;
+
     EXPECT_EQ(ShownCaption(*form), "Paliwex");
-    EXPECT_EQ(ShownBounds(*form), (vcl::TBounds{264, 128, 201, 329})) << "place and client size";
+    EXPECT_EQ(ShownBounds(*form), (vcl::TBounds{shown->place.X, shown->place.Y, 201, 329}))
+        << "place and client size";
     const TShownFrame frame = ShownFrame(*form);
     EXPECT_TRUE(frame.FixedSize);
     EXPECT_FALSE(frame.MaximizeBox);
-    EXPECT_TRUE(frame.MinimizeBox);
+    EXPECT_EQ(frame.MinimizeBox, shown->minimizeBox);
+    EXPECT_TRUE(frame.CloseBox);
 
     EXPECT_EQ(Focused(), form->EStosunek);
     for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent, form->EWynik}) {
