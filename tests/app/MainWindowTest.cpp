@@ -73,6 +73,21 @@ TEST_F(MainWindow, OpensInItsDesignedState) {
     EXPECT_TRUE(form->EWynik->ReadOnly());
 }
 
+// The texts and the warning take no focus: a click on one, or on the hidden
+// "Oblicz" (which meets the warning over it), leaves the focus in the field,
+// which goes on taking the keys.
+TEST_F(MainWindow, AClickOnATextOrTheWarningLeavesTheFocusInTheField) {
+    Enter(form->EKomponent, "5x");
+    ASSERT_TRUE(ShownVisible(*form->Warn1));
+    for (vcl::TControl* clicked : std::initializer_list<vcl::TControl*>{
+             form->Label1, form->Label2, form->Label3, form->Warn1, form->BLicz}) {
+        vcl::testing::Click(*clicked);
+        EXPECT_EQ(FocusedControl(), form->EKomponent) << "after a click on " << clicked->Name();
+    }
+    TypeText("7");
+    EXPECT_EQ(form->EKomponent->Text(), "5x7");
+}
+
 TEST_F(MainWindow, ControlsCarryTheirNamesAndTheEditsTheirGroupsCaptions) {
     EXPECT_EQ(ShownName(*form->BLicz), "BLicz");
     EXPECT_EQ(ShownName(*form->R2MLitr), "R2MLitr");
