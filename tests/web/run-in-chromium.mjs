@@ -108,13 +108,9 @@ async function drive(page, request) {
         const png = await page.screenshot({ clip: { x, y, width, height }, animations: 'disabled' });
         return png.toString('base64');
     }
-    // The clipboard serves a focused document alone, and headless Chromium
-    // now and then leaves the page without the focus between inputs.
     case 'clipboard-read':
-        await page.bringToFront();
         return page.evaluate(() => navigator.clipboard.readText());
     case 'clipboard-write':
-        await page.bringToFront();
         await page.evaluate((text) => navigator.clipboard.writeText(text), request.text);
         return 'ok';
     }
