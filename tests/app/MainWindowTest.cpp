@@ -33,12 +33,31 @@ bool IsOrLiesOn(const vcl::TControl* control, const vcl::TControl* ancestor) {
 }
 
 TEST_F(MainWindow, OpensInItsDesignedState) {
+    // A desktop puts the window at its designed place, with a minimise box.
+    // A page has no screen coordinates and no minimised window: it centres
+    // the window (in the test runner's page of 1280 x 720 the frame of
+    // 209 x 374 comes to 536, 173) and leaves minimising to the browser's
+    // own window. A new backend adds its row.
+    struct PlaceCase {
+        std::string_view backend;
+        vcl::TPoint place;
+        bool minimizeBox;
+    };
+    constexpr PlaceCase kPlaces[] = {
+        {"qt", {264, 128}, true}, {"win32", {264, 128}, true}, {"web", {536, 173}, false}};
+    const auto shown = std::find_if(std::begin(kPlaces), std::end(kPlaces), [](const PlaceCase& c) {
+        return c.backend == PALIWEX_BACKEND;
+    });
+    ASSERT_NE(shown, std::end(kPlaces)) << "the window's place unknown for " << PALIWEX_BACKEND;
+
     EXPECT_EQ(ShownCaption(*form), "Paliwex");
-    EXPECT_EQ(ShownBounds(*form), (vcl::TBounds{264, 128, 201, 329})) << "place and client size";
+    EXPECT_EQ(ShownBounds(*form), (vcl::TBounds{shown->place.X, shown->place.Y, 201, 329}))
+        << "place and client size";
     const TShownFrame frame = ShownFrame(*form);
     EXPECT_TRUE(frame.FixedSize);
     EXPECT_FALSE(frame.MaximizeBox);
-    EXPECT_TRUE(frame.MinimizeBox);
+    EXPECT_EQ(frame.MinimizeBox, shown->minimizeBox);
+    EXPECT_TRUE(frame.CloseBox);
 
     EXPECT_EQ(Focused(), form->EStosunek);
     for (vcl::TEdit* edit : {form->EStosunek, form->EKomponent, form->EWynik}) {
@@ -52,6 +71,21 @@ TEST_F(MainWindow, OpensInItsDesignedState) {
     EXPECT_FALSE(ShownVisible(*form->Warn1));
     EXPECT_FALSE(ShownVisible(*form->Warn2));
     EXPECT_TRUE(form->EWynik->ReadOnly());
+}
+
+// The texts and the warning take no focus: a click on one, or on the hidden
+// "Oblicz" (which meets the warning over it), leaves the focus in the field,
+// which goes on taking the keys.
+TEST_F(MainWindow, AClickOnATextOrTheWarningLeavesTheFocusInTheField) {
+    Enter(form->EKomponent, "5x");
+    ASSERT_TRUE(ShownVisible(*form->Warn1));
+    for (vcl::TControl* clicked : std::initializer_list<vcl::TControl*>{
+             form->Label1, form->Label2, form->Label3, form->Warn1, form->BLicz}) {
+        vcl::testing::Click(*clicked);
+        EXPECT_EQ(FocusedControl(), form->EKomponent) << "after a click on " << clicked->Name();
+    }
+    TypeText("7");
+    EXPECT_EQ(form->EKomponent->Text(), "5x7");
 }
 
 TEST_F(MainWindow, ControlsCarryTheirNamesAndTheEditsTheirGroupsCaptions) {

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include <csignal>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +33,17 @@ TEST_F(MainWindow, TerminationSignalsEndTheRun) {
                     "which the system tells the application's window";
 #endif
     std::raise(SIGTERM);
+    if (std::string_view(PALIWEX_BACKEND) == "web") {
+        // Nothing sends a page a signal, and one it raises itself is
+        // ignored: its run ends by "Koniec" or the close box alone, and the
+        // page with its tab. The window goes on taking the user's keys.
+        vcl::testing::ProcessEvents();
+        EXPECT_FALSE(vcl::Application->Terminated()) << "a signal ended the page's run";
+        EXPECT_TRUE(vcl::testing::ShownEnabled(*form));
+        vcl::testing::PressKey(vcl::TKey('K'), vcl::ssAlt);
+        EXPECT_TRUE(WaitForTermination()) << "the window took no keys after the signal";
+        return;
+    }
     EXPECT_TRUE(WaitForTermination());
 }
 

@@ -15,6 +15,10 @@
 
 namespace {
 
+// An address is written with every digit of the platform's pointer: 16 on a
+// 64-bit target, 8 in 32-bit WebAssembly.
+constexpr std::size_t kAddressDigits = 2 * sizeof(void*);
+
 // What the blocks below saw (a block is a plain function, as main's is).
 std::vector<vcl::TMessageBoxRequest>& Boxes() {
     static std::vector<vcl::TMessageBoxRequest> boxes;
@@ -46,9 +50,9 @@ TEST(Program, AFormWithoutItsLayoutEndsTheStartWithTheReportAndCode1) {
     const std::string head =
         std::string("Exception EResNotFound in module ") + PALIWEX_TEST_PROGRAM_FILE + " at ";
     ASSERT_TRUE(box.Text.starts_with(head)) << box.Text;
-    EXPECT_TRUE(
-        std::regex_match(box.Text.substr(head.size()),
-                         std::regex("[0-9A-F]{16}\\.\nResource TUnlistedForm not found\\.")))
+    EXPECT_TRUE(std::regex_match(box.Text.substr(head.size()),
+                                 std::regex("[0-9A-F]{" + std::to_string(kAddressDigits) +
+                                            "}\\.\nResource TUnlistedForm not found\\.")))
         << box.Text;
 }
 
@@ -80,9 +84,8 @@ TEST(UnhandledErrorText, MessageGetsAFullStopUnlessItEndsInOne) {
     for (const auto& c : cases) {
         const std::string text = vcl::UnhandledErrorText(
             "EResNotFound", "paliwex", reinterpret_cast<void*>(0x1A2B), c.message);
-        EXPECT_EQ(text,
-                  std::string("Exception EResNotFound in module paliwex at 0000000000001A2B.\n") +
-                      c.tail);
+        EXPECT_EQ(text, "Exception EResNotFound in module paliwex at " +
+                            std::string(kAddressDigits - 4, '0') + "1A2B.\n" + c.tail);
     }
 }
 

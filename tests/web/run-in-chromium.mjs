@@ -18,7 +18,11 @@
 //   "key"             {key}: page.keyboard.press(key), e.g. "Alt+KeyK",
 //                     "Shift+Tab", "NumpadEnter"; answers "ok"
 //   "type"            {text}: page.keyboard.type(text), each character its
-//                     own key (one the layout lacks comes as text input)
+//                     own key (one the layout lacks comes as text input,
+//                     and so does one whose key is a command too, as a
+//                     desktop's typed characters are no keys: the space,
+//                     which presses a focused button, and the control
+//                     characters, Enter for "\n", Tab for "\t")
 //   "mouse"           {x, y, actions}: the pointer at the page's point (CSS
 //                     pixels of the viewport), then each action of "move",
 //                     "down1", "up1" (a click's), "down2", "up2" (a double
@@ -71,13 +75,22 @@ var Module = {
 window.addEventListener('error', (event) => window.paliwexExit(134, 'uncaught: ' + event.message));
 </script><script src="${path.basename(programPath)}"></script></body></html>`;
 
+// A character whose key is a command as well, kept apart when a text is
+// split by it.
+const kCommandCharacter = /([\u0000-\u0020\u007f])/;
+
 async function drive(page, request) {
     switch (request.op) {
     case 'key':
         await page.keyboard.press(request.key);
         return 'ok';
     case 'type':
-        await page.keyboard.type(request.text);
+        for (const piece of request.text.split(kCommandCharacter)) {
+            if (piece) {
+                await (kCommandCharacter.test(piece) ? page.keyboard.insertText(piece)
+                                                     : page.keyboard.type(piece));
+            }
+        }
         return 'ok';
     case 'mouse':
         for (const action of request.actions) {

@@ -95,5 +95,7 @@ void paliwex_web_loop_wait(void* loop);
 void paliwex_web_loop_quit(void* loop);
 const char* paliwex_web_decimal_separator();
 void paliwex_web_open(const char* address);
+// The file name of the module the page loaded, to be freed.
+char* paliwex_web_module_name();
 
 } // extern "C"

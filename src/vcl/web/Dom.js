@@ -223,6 +223,15 @@ mergeInto(LibraryManager.library, {
   paliwex_web_start__deps: ['$PW'],
   paliwex_web_start: function () {
     document.addEventListener('keydown', PW.OnKeyDown, true);
+    // A press on what takes no focus (a label, a group box, a window's face)
+    // leaves the focus where it was, as a desktop's window does; the browser
+    // would give it to the page, and the keys with it.
+    document.addEventListener('mousedown', function (e) {
+      var target = e.target;
+      if (target.closest && target.closest('.pw-window') && !target.closest('input, button, label')) {
+        e.preventDefault();
+      }
+    }, true);
     window.addEventListener('resize', PW.Fit);
     window.addEventListener('languagechange', function () {
       Module['_paliwex_web_language_changed']();
@@ -892,6 +901,11 @@ mergeInto(LibraryManager.library, {
     }
     PW.separator = allocateUTF8(PW.DecimalSeparatorOf(navigator.languages));
     return PW.separator;
+  },
+
+  // The module's file as the page fetched it: the last part of its address.
+  paliwex_web_module_name: function () {
+    return allocateUTF8(wasmBinaryFile.replace(/[?#].*$/, '').split('/').pop());
   },
 
   paliwex_web_open__deps: ['$PW'],

@@ -64,8 +64,10 @@ bool AnswersCommandLine() {
     return false;
 }
 
+// The page may load any program's module: the name is the file it fetched.
 std::string ModuleName() {
-    return "paliwex.wasm";
+    const std::unique_ptr<char, decltype(&std::free)> name(paliwex_web_module_name(), &std::free);
+    return name.get();
 }
 
 // A function's address in WebAssembly is its index in the module's table.

@@ -13,6 +13,23 @@ mergeInto(LibraryManager.library, {
       var box = element.getBoundingClientRect();
       return element.offsetWidth ? box.width / element.offsetWidth : 1;
     },
+    // Calls `measure` with the element laid out: a hidden control (not a
+    // window) for that moment in its place, unseen, so that a pointer aimed
+    // at it meets what shows there, as a desktop's does.
+    LaidOut: function (element, measure) {
+      var style = element.style;
+      if (element.pwKind === 0 || style.display !== 'none') {
+        return measure(element);
+      }
+      style.visibility = 'hidden';
+      style.display = '';
+      try {
+        return measure(element);
+      } finally {
+        style.display = 'none';
+        style.visibility = '';
+      }
+    },
     // The element a control's state shows on (a radio button's input).
     Target: function (element) {
       return element.pwInput || element;
@@ -174,17 +191,18 @@ mergeInto(LibraryManager.library, {
 
   paliwex_test_page_point__deps: ['$PW', '$PWT'],
   paliwex_test_page_point: function (id, x, y, point) {
-    var element = PW.Get(id);
-    var box = element.getBoundingClientRect();
-    var scale = PWT.Scale(element);
-    var at = point >> 2;
-    if (x < 0) {
-      HEAP32[at] = Math.floor(box.left + box.width / 2);
-      HEAP32[at + 1] = Math.floor(box.top + box.height / 2);
-    } else {
-      HEAP32[at] = Math.floor(box.left + (x + 0.5) * scale);
-      HEAP32[at + 1] = Math.floor(box.top + (y + 0.5) * scale);
-    }
+    PWT.LaidOut(PW.Get(id), function (element) {
+      var box = element.getBoundingClientRect();
+      var scale = PWT.Scale(element);
+      var at = point >> 2;
+      if (x < 0) {
+        HEAP32[at] = Math.floor(box.left + box.width / 2);
+        HEAP32[at + 1] = Math.floor(box.top + box.height / 2);
+      } else {
+        HEAP32[at] = Math.floor(box.left + (x + 0.5) * scale);
+        HEAP32[at + 1] = Math.floor(box.top + (y + 0.5) * scale);
+      }
+    });
   },
 
   paliwex_test_page_box__deps: ['$PW'],
