@@ -220,10 +220,14 @@ mergeInto(LibraryManager.library, {
       return style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' +
         style.fontFamily;
     },
-    Measure: function (font, text) {
+    // The text's width as the element draws it: in its font and its text
+    // rendering (a label's ignores the fonts' hinting, paliwex.css).
+    Measure: function (element, text) {
       var canvas = PW.canvas || (PW.canvas = document.createElement('canvas'));
       var context = canvas.getContext('2d');
-      context.font = font;
+      context.font = PW.FontOf(element);
+      var rendering = getComputedStyle(element).textRendering;
+      context.textRendering = rendering.toLowerCase() === 'geometricprecision' ? 'geometricPrecision' : 'auto';
       return context.measureText(text);
     },
     Focus: function (target, byKeyboard) {
@@ -613,7 +617,7 @@ mergeInto(LibraryManager.library, {
 
   paliwex_web_text_width__deps: ['$PW'],
   paliwex_web_text_width: function (id, text) {
-    return Math.ceil(PW.Measure(PW.FontOf(PW.Get(id)), UTF8ToString(text)).width);
+    return Math.ceil(PW.Measure(PW.Get(id), UTF8ToString(text)).width);
   },
 
   paliwex_web_text_height__deps: ['$PW'],
