@@ -186,14 +186,16 @@ TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
         int caretAfter; // from 1
     };
     // Up and Down are the platform's edit's own keys: Qt's line edit leaves
-    // the caret where it is, the system's single-line edit on Windows and the
-    // browser's text field move it as Left and Right do. A new backend adds its row.
+    // the caret where it is, the system's single-line edit on Windows moves
+    // it as Left and Right do, the browser's text field to its start and its
+    // end (kEnd). A new backend adds its row.
+    constexpr int kEnd = -1;
     struct UpDownCase {
         std::string_view backend;
         int afterUp;
         int afterDown;
     };
-    constexpr UpDownCase kUpDown[] = {{"qt", 1, 1}, {"win32", 0, 2}, {"web", 0, 2}};
+    constexpr UpDownCase kUpDown[] = {{"qt", 1, 1}, {"win32", 0, 2}, {"web", 0, kEnd}};
     const auto upDown =
         std::find_if(std::begin(kUpDown), std::end(kUpDown),
                      [](const UpDownCase& c) { return c.backend == PALIWEX_BACKEND; });
@@ -213,7 +215,9 @@ TEST_F(MainWindow, ArrowKeysInAnEditOnlyMoveItsCaretWhateverTheButtonsState) {
             PressKey(c.key);
             ASSERT_NE(Focused(), nullptr);
             EXPECT_EQ(Focused()->Name(), edit->Name()) << context;
-            EXPECT_EQ(CursorPosition(*edit), c.caretAfter) << context;
+            const int expected =
+                c.caretAfter == kEnd ? static_cast<int>(edit->Text().size()) : c.caretAfter;
+            EXPECT_EQ(CursorPosition(*edit), expected) << context;
         }
     }
 }

@@ -103,15 +103,67 @@ mergeInto(LibraryManager.library, {
       }
       var key = PW.KeyOf(e);
       var peer = PW.PeerOf(e.target);
-      if (key === 0 || peer === 0) {
-        return;
+      var consumed = false;
+      if (key !== 0 && peer !== 0) {
+        var depth = PW.loops.length;
+        // A key whose handler waits in a nested loop was the form's.
+        consumed = Module['_paliwex_web_key'](peer, key, shift) || PW.loops.length > depth;
       }
-      var depth = PW.loops.length;
-      var consumed = Module['_paliwex_web_key'](peer, key, shift);
-      // A key whose handler waits in a nested loop was the form's.
-      if (consumed || PW.loops.length > depth) {
+      if (consumed || PW.MoveReadOnlyCaret(e)) {
         e.preventDefault();
       }
+    },
+    // A press on what takes no focus (a text, a group box, the window's own
+    // face, its caption or close box) leaves the focus where it is, as a
+    // desktop does; a browser would give it to the window.
+    KeepFocus: function (e) {
+      for (var node = e.target; node && node !== e.currentTarget; node = node.parentNode) {
+        if (PW.kFocusedByClick[node.pwKind]) {
+          return;
+        }
+      }
+      e.preventDefault();
+    },
+    // The kinds whose controls a click focuses: edits, buttons, radio buttons.
+    kFocusedByClick: {1: true, 2: true, 3: true, 4: true},
+    // A read-only field's caret and selection move by the keys the browser
+    // leaves to editable fields only, as they move there: Left and Right by a
+    // character (collapsing a selection to its side), Home and Up to the
+    // start, End and Down to the end, with Shift extending the selection.
+    MoveReadOnlyCaret: function (e) {
+      var field = e.target;
+      if (field.pwKind !== 1 || !field.readOnly || (PW.Shift(e) & 14) !== 0) {
+        return false;
+      }
+      var start = field.selectionStart, end = field.selectionEnd;
+      var backward = field.selectionDirection === 'backward';
+      var anchor = backward ? end : start;
+      var focus = backward ? start : end;
+      var collapsed = start === end;
+      switch (e.key) {
+        case 'ArrowLeft':
+          focus = !e.shiftKey && !collapsed ? start : Math.max(0, focus - 1);
+          break;
+        case 'ArrowRight':
+          focus = !e.shiftKey && !collapsed ? end : Math.min(field.value.length, focus + 1);
+          break;
+        case 'Home':
+        case 'ArrowUp':
+          focus = 0;
+          break;
+        case 'End':
+        case 'ArrowDown':
+          focus = field.value.length;
+          break;
+        default:
+          return false;
+      }
+      if (!e.shiftKey) {
+        anchor = focus;
+      }
+      field.setSelectionRange(Math.min(anchor, focus), Math.max(anchor, focus),
+                              focus < anchor ? 'backward' : 'forward');
+      return true;
     },
     // Wakes the innermost loop while it is told to quit, one at a time,
     // from the browser's own loop: a loop resumes with no C++ below it.
@@ -168,10 +220,14 @@ mergeInto(LibraryManager.library, {
       return style.fontStyle + ' ' + style.fontWeight + ' ' + style.fontSize + ' ' +
         style.fontFamily;
     },
-    Measure: function (font, text) {
+    // The text's width as the element draws it: in its font and its text
+    // rendering (a label's ignores the fonts' hinting, paliwex.css).
+    Measure: function (element, text) {
       var canvas = PW.canvas || (PW.canvas = document.createElement('canvas'));
       var context = canvas.getContext('2d');
-      context.font = font;
+      context.font = PW.FontOf(element);
+      var rendering = getComputedStyle(element).textRendering;
+      context.textRendering = rendering.toLowerCase() === 'geometricprecision' ? 'geometricPrecision' : 'auto';
       return context.measureText(text);
     },
     Focus: function (target, byKeyboard) {
@@ -223,15 +279,6 @@ mergeInto(LibraryManager.library, {
   paliwex_web_start__deps: ['$PW'],
   paliwex_web_start: function () {
     document.addEventListener('keydown', PW.OnKeyDown, true);
-    // A press on what takes no focus (a label, a group box, a window's face)
-    // leaves the focus where it was, as a desktop's window does; the browser
-    // would give it to the page, and the keys with it.
-    document.addEventListener('mousedown', function (e) {
-      var target = e.target;
-      if (target.closest && target.closest('.pw-window') && !target.closest('input, button, label')) {
-        e.preventDefault();
-      }
-    }, true);
     window.addEventListener('resize', PW.Fit);
     window.addEventListener('languagechange', function () {
       Module['_paliwex_web_language_changed']();
@@ -255,6 +302,7 @@ mergeInto(LibraryManager.library, {
           PW.Report(element, 1, 0, 0);
         });
         element.pwClient = make('div', 'pw-client', element);
+        element.addEventListener('mousedown', PW.KeepFocus);
         element.tabIndex = -1;
         element.style.display = 'none';
         document.getElementById('desktop').appendChild(element);
@@ -569,7 +617,7 @@ mergeInto(LibraryManager.library, {
 
   paliwex_web_text_width__deps: ['$PW'],
   paliwex_web_text_width: function (id, text) {
-    return Math.ceil(PW.Measure(PW.FontOf(PW.Get(id)), UTF8ToString(text)).width);
+    return Math.ceil(PW.Measure(PW.Get(id), UTF8ToString(text)).width);
   },
 
   paliwex_web_text_height__deps: ['$PW'],

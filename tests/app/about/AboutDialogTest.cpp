@@ -5,6 +5,9 @@
 
 #include "vcl/Menus.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 using vcl::TKey;
@@ -14,12 +17,52 @@ namespace ui = vcl::testing;
 
 const std::string kMakerAddress = PALIWEX_MAKER_ADDRESS;
 
+// A desktop shows the dialog at its designed place on the screen, and the
+// user may drag it. A page has no screen: it centres its windows in the
+// page, the main one and the dialog alike, and they are not dragged. A new
+// backend adds its row.
+struct WindowPlaceCase {
+    std::string_view backend;
+    bool designedPlace;
+    bool draggable;
+};
+constexpr WindowPlaceCase kWindowPlaces[] = {
+    {"qt", true, true}, {"win32", true, true}, {"web", false, false}};
+
+const WindowPlaceCase& WindowPlaces() {
+    const auto* found =
+        std::find_if(std::begin(kWindowPlaces), std::end(kWindowPlaces),
+                     [](const WindowPlaceCase& c) { return c.backend == PALIWEX_BACKEND; });
+    EXPECT_NE(found, std::end(kWindowPlaces)) << "window places unknown for " << PALIWEX_BACKEND;
+    return found != std::end(kWindowPlaces) ? *found : kWindowPlaces[0];
+}
+
+vcl::TPoint PlaceOf(const vcl::TBounds& shown) {
+    return {shown.Left, shown.Top};
+}
+
+// The dialog where it first shows: its designed place, or on the page the
+// main window's middle column (both windows' frames have the same sides,
+// so their client areas' middles line up).
+void ExpectFirstPlace(const vcl::TBounds& shown) {
+    if (WindowPlaces().designedPlace) {
+        EXPECT_EQ(PlaceOf(shown), (vcl::TPoint{285, 230}));
+        return;
+    }
+    const vcl::TBounds main = ui::ShownBounds(*Form1);
+    EXPECT_NEAR(2 * shown.Left + shown.Width, 2 * main.Left + main.Width, 2)
+        << "centred on the page with the main window";
+    EXPECT_GT(shown.Top, 0);
+}
+
 TEST_F(AboutDialog, OpensFromTheMenuAsADesignedFixedDialogWithTheFocusOnOK) {
     WithDialogOpen([] {
         EXPECT_EQ(ui::ModalForm(), Form2);
         EXPECT_EQ(ui::ShownCaption(*Form2), "O Programie...");
-        EXPECT_EQ(ui::ShownBounds(*Form2), (vcl::TBounds{285, 230, 377, 222}))
-            << "its place, and its client area's size";
+        const vcl::TBounds window = ui::ShownBounds(*Form2);
+        EXPECT_EQ((vcl::TSize{window.Width, window.Height}), (vcl::TSize{377, 222}))
+            << "its client area's size";
+        ExpectFirstPlace(window);
         const ui::TShownFrame frame = ui::ShownFrame(*Form2);
         EXPECT_TRUE(frame.FixedSize) << "not resizable";
         EXPECT_TRUE(frame.Dialog);
@@ -125,18 +168,22 @@ TEST_F(AboutDialog, EscapeAndTabLeaveItOpenWithTheFocusOnOK) {
 TEST_F(AboutDialog, ReopensAsTheSameWindowWhereItWasLast) {
     // The window's place on the screen.
     const auto place = [] {
-        const vcl::TBounds shown = ui::ShownBounds(*Form2);
-        return vcl::TPoint{shown.Left, shown.Top};
+        return PlaceOf(ui::ShownBounds(*Form2));
     };
     TForm2* const dialog = Form2;
+    vcl::TPoint last;
     WithDialogOpen([&] {
-        EXPECT_EQ(place(), (vcl::TPoint{285, 230}));
-        ui::MoveWindow(*Form2, vcl::TPoint{300, 260});
+        ExpectFirstPlace(ui::ShownBounds(*Form2));
+        last = place();
+        if (WindowPlaces().draggable) {
+            last = {300, 260};
+            ui::MoveWindow(*Form2, last);
+        }
         PressKey(*Form2, TKey::Return);
     });
     WithDialogOpen([&] {
         EXPECT_EQ(Form2, dialog) << "the same form, and so the same window";
-        EXPECT_EQ(place(), (vcl::TPoint{300, 260}));
+        EXPECT_EQ(place(), last);
         EXPECT_EQ(Form2->ActiveControl(), Form2->Button1);
         PressKey(*Form2, TKey::Return);
     });

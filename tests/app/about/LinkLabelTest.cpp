@@ -87,7 +87,7 @@ protected:
     }
     void TearDown() override {
         if (form != nullptr) {
-            vcl::Application->FreeComponent(form);
+            Free();
         }
         vcl::Application->SetMessageBoxHook({});
         vcl::Application->SetShellOpenHook({});
@@ -102,6 +102,17 @@ protected:
         ui::PointerArrives(*form);
         Away();
         return form->Link1;
+    }
+
+    // The pointer leaves the label before its form goes: the next form shows
+    // in the same place, and a pointer left there would enter its label at
+    // once, as a label appearing under a real pointer is entered.
+    void Free() {
+        if (ui::ShownVisible(*form)) {
+            Away();
+        }
+        vcl::Application->FreeComponent(form);
+        form = nullptr;
     }
 
     // The pointer on the group box, off the label.
@@ -169,8 +180,7 @@ TEST_F(LinkLabel, AClickHandsOverTheAddressOfItsKindJoinedUnchanged) {
         EXPECT_EQ(opened, std::vector<std::string>{c.address}) << c.address;
         EXPECT_TRUE(boxes.empty()) << c.address;
         EXPECT_TRUE(ui::ShownVisible(*form)) << "the window stays open";
-        vcl::Application->FreeComponent(form);
-        form = nullptr;
+        Free();
         opened.clear();
     }
 }
@@ -290,8 +300,7 @@ TEST_F(LinkLabel, EachPassageOfThePointerColoursTheLinkAndCallsBothEvents) {
         EXPECT_EQ(leaves, 2) << c.name;
         EXPECT_EQ(link->Font().Style, vcl::fsUnderline) << "only the colour changes: " << c.name;
         EXPECT_EQ(link->Cursor(), vcl::TCursor::crHandPoint) << c.name;
-        vcl::Application->FreeComponent(form);
-        form = nullptr;
+        Free();
     }
 }
 

@@ -151,6 +151,16 @@ mergeInto(LibraryManager.library, {
       HEAP32[at + 3] = element.pwClient.clientHeight;
       return;
     }
+    // A control of a hidden window has no box on the page yet: the place and
+    // size the page lays it out at when the window shows.
+    if (element.getClientRects().length === 0) {
+      var style = element.style;
+      HEAP32[at] = parseInt(style.left, 10) || 0;
+      HEAP32[at + 1] = parseInt(style.top, 10) || 0;
+      HEAP32[at + 2] = parseInt(style.width, 10) || 0;
+      HEAP32[at + 3] = parseInt(style.height, 10) || 0;
+      return;
+    }
     var parent = element.parentNode;
     var place = element.getBoundingClientRect();
     var room = parent && parent.getBoundingClientRect ? parent.getBoundingClientRect() :
@@ -266,7 +276,10 @@ mergeInto(LibraryManager.library, {
 
   paliwex_test_hand_cursor__deps: ['$PW'],
   paliwex_test_hand_cursor: function (id) {
-    return getComputedStyle(PW.Get(id)).cursor === 'pointer';
+    // A control on no page yet has no computed style: its own.
+    var element = PW.Get(id);
+    var cursor = element.isConnected ? getComputedStyle(element).cursor : element.style.cursor;
+    return cursor === 'pointer';
   },
 
   paliwex_test_selection__deps: ['$PW'],
