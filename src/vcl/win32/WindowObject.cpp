@@ -34,12 +34,12 @@ WindowObject::~WindowObject() {
 }
 
 HWND WindowObject::CreateOwn(const wchar_t* className, DWORD exStyle, DWORD style,
-                             const RECT& place, HWND parent, std::wstring_view text) {
+                             const RECT& place, HWND parent, std::wstring_view text, HMENU menu) {
     RegisterOwnClass(className);
     const std::wstring title(text);
     // ObjectProc links the window to this object at WM_NCCREATE.
     return CreateWindowExW(exStyle, className, title.c_str(), style, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, parent, nullptr,
+                           place.right - place.left, place.bottom - place.top, parent, menu,
                            GetModuleHandleW(nullptr), this);
 }
 
