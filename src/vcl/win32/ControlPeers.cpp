@@ -305,11 +305,7 @@ public:
 
 protected:
     Kind WindowKind() const override { return {L"BUTTON", BS_RADIOBUTTON}; }
-    void Created() override {
-        if (checked_) { // made unchecked
-            SetChecked(true);
-        }
-    }
+    void Created() override { SetChecked(checked_); }
 
 private:
     bool checked_ = false;
