@@ -193,13 +193,7 @@ void ControlWindow::Repaint() const {
 }
 
 TSize ControlWindow::MeasureText(std::string_view text) const {
-    const std::wstring wide = Wide(text);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, ShownFont());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
+    const SIZE size = SharedFonts().Extent(ShownFont(), Wide(text));
     const double ratio = Ratio();
     return {FromDevice(size.cx, ratio), FromDevice(size.cy, ratio)};
 }
