@@ -483,4 +483,26 @@ TEST_F(Forms, RadioButtonTellsEachChangeOfItsCheckedState) {
     }
 }
 
+// A graphic control lies beneath every windowed control of its parent, also
+// one placed before it; a later windowed control lies above an earlier one.
+TEST_F(Forms, AGraphicControlLiesBeneathTheWindowedControlsPlacedBeforeIt) {
+    vcl::Application->CreateForm(radios);
+    radios->Show();
+    ASSERT_TRUE(ui::WaitForActive(*radios));
+    struct Point {
+        TPoint at; // on the form's client area
+        const vcl::TControl* shown;
+        const char* what;
+    };
+    const Point points[] = {
+        {{60, 88}, radios->Radio3, "Radio3 and Label1 both"},
+        {{110, 88}, radios->Label1, "Label1 alone"},
+        {{20, 88}, radios->Radio3, "Radio3 alone"},
+        {{20, 30}, radios->Radio1, "Radio1 on Box1"},
+    };
+    for (const Point& point : points) {
+        EXPECT_EQ(ui::ControlAt(*radios, point.at), point.shown) << point.what;
+    }
+}
+
 } // namespace

@@ -60,6 +60,8 @@ vcl::TFormLayout RadioFormLayout() {
                         {onChange, {"Caption", "Two"}, {"Checked", true}}),
                 VCL_DEF(TRadioForm, Radio3, "", vcl::TBounds{8, 80, 80, 17},
                         {onChange, {"Caption", "Three"}, {"Checked", true}}),
+                VCL_DEF(TRadioForm, Label1, "", vcl::TBounds{48, 82, 80, 13},
+                        {{"AutoSize", false}, {"Caption", "Beneath"}}),
             },
     };
 }

@@ -103,6 +103,7 @@ public:
     vcl::TRadioButton* Radio1 = nullptr;
     vcl::TRadioButton* Radio2 = nullptr;
     vcl::TRadioButton* Radio3 = nullptr;
+    vcl::TLabel* Label1 = nullptr; // placed after Radio3, over its right half
 
     void RadioChange(vcl::TObject* Sender) {
         const auto* radio = static_cast<vcl::TRadioButton*>(Sender);

@@ -41,9 +41,14 @@ public:
         return win32::Utf8(text);
     }
     void SetText(std::string_view text) override {
+        const bool changed = text != text_;
         text_ = text;
-        if (Handle() != nullptr) {
-            ::SetWindowTextW(Handle(), win32::Wide(text).c_str());
+        ShowText(text);
+        // A window tells the control of the change (EN_CHANGE); one not made
+        // yet is made with the text, and the peer tells it.
+        if (auto* edit = static_cast<TEdit*>(Control());
+            edit != nullptr && Handle() == nullptr && changed) {
+            edit->TextChanged();
         }
     }
     // The edit shows a text set from its start already; a text set before the
@@ -62,7 +67,7 @@ public:
     }
 
     void ReplaceSelection(std::string_view text) override {
-        if (Handle() != nullptr) {
+        if (RealHandle() != nullptr) {
             SendMessageW(Handle(), EM_REPLACESEL, TRUE,
                          reinterpret_cast<LPARAM>(win32::Wide(text).c_str()));
         }
@@ -76,14 +81,12 @@ public:
 
 protected:
     Kind WindowKind() const override {
-        return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | (readOnly_ ? ES_READONLY : 0u),
+                WS_EX_CLIENTEDGE};
     }
     void Created() override {
-        SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no limit on the length
-        SendMessageW(Handle(), EM_SETREADONLY, readOnly_, 0);
-        if (!text_.empty()) {
-            ::SetWindowTextW(Handle(), win32::Wide(text_).c_str());
-        }
+        // No limit on the length: a field takes whatever is typed or pasted.
+        SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
     }
     void SelectAll() override { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
 
@@ -151,8 +154,9 @@ public:
 
 protected:
     using Kind = typename Win32Peer<Interface>::Kind;
-    Kind WindowKind() const override { return {L"BUTTON", BS_PUSHBUTTON}; }
-    void Created() override { ApplyDefault(); }
+    Kind WindowKind() const override {
+        return {L"BUTTON", static_cast<DWORD>(default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)};
+    }
     virtual void ApplyDefault() {
         if (this->Handle() != nullptr) {
             SendMessageW(this->Handle(), BM_SETSTYLE, default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,

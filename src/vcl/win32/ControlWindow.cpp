@@ -35,15 +35,26 @@ double ControlWindow::Ratio() const {
 void ControlWindow::PlaceOn(ControlWindow* parent) {
     parent_ = parent;
     if (parent == nullptr || parent->ClientWindow() == nullptr) {
-        // Shown again once it is placed on a window.
+        // Made once it is placed on a window, or with its form's.
         DestroyHandle();
         return;
     }
     if (Handle() != nullptr) {
         ::SetParent(Handle(), parent->ClientWindow());
-        Move(bounds_);
-    } else {
-        Create(parent->ClientWindow());
+        Place();
+        return;
+    }
+    Create(parent->ClientWindow());
+    // A later control lies above the earlier ones of its parent. (Made with
+    // their form, the windows are made in z-order instead: CreateChildren.)
+    if (Handle() != nullptr) {
+        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void ControlWindow::Realize() {
+    if (Handle() == nullptr && parent_ != nullptr) {
+        parent_->Realize();
     }
 }
 
@@ -59,15 +70,26 @@ void ControlWindow::Create(HWND parent) {
         return;
     }
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(ShownFont()), FALSE);
-    // A later control lies above the earlier ones of its parent.
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Created();
-    // Controls placed on this one before it had a window get theirs now.
-    if (auto* container = dynamic_cast<TWinControl*>(control_)) {
-        for (TControl* child : container->Controls()) {
-            if (ControlWindow* childWindow = WindowOfPeer(child->Peer());
-                childWindow != nullptr && childWindow->Handle() == nullptr) {
-                childWindow->PlaceOn(this);
+    CreateChildren();
+}
+
+void ControlWindow::CreateChildren() {
+    auto* container = dynamic_cast<TWinControl*>(control_);
+    if (container == nullptr) {
+        return;
+    }
+    // A window made lies beneath its siblings made before, so the top one is
+    // made first: the windowed controls, a later one above an earlier one,
+    // then the graphic ones, which lie beneath every windowed sibling.
+    const auto& controls = container->Controls();
+    for (const bool windowed : {true, false}) {
+        for (auto child = controls.rbegin(); child != controls.rend(); ++child) {
+            ControlWindow* window = WindowOfPeer((*child)->Peer());
+            if (window != nullptr && window->Handle() == nullptr &&
+                (*child)->IsWindowed() == windowed) {
+                window->parent_ = this;
+                window->Create(ClientWindow());
             }
         }
     }
@@ -81,9 +103,16 @@ void ControlWindow::PlaceUnder(ControlWindow& sibling) {
 }
 
 void ControlWindow::Move(const TBounds& bounds) {
+    if (bounds == bounds_ && Handle() != nullptr) {
+        return; // made there already, or moved there
+    }
     bounds_ = bounds;
+    Place();
+}
+
+void ControlWindow::Place() {
     if (Handle() != nullptr) {
-        const RECT place = DeviceRect(bounds, Ratio());
+        const RECT place = DeviceRect(bounds_, Ratio());
         MoveWindow(Handle(), place.left, place.top, place.right - place.left,
                    place.bottom - place.top, TRUE);
     }
@@ -141,7 +170,7 @@ void ControlWindow::Recolor(TColor color) {
 }
 
 void ControlWindow::Focus(bool byKeyboard) {
-    HWND window = Handle();
+    HWND window = RealHandle();
     if (window == nullptr) {
         return;
     }
@@ -164,13 +193,7 @@ void ControlWindow::Repaint() const {
 }
 
 TSize ControlWindow::MeasureText(std::string_view text) const {
-    const std::wstring wide = Wide(text);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, ShownFont());
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
+    const SIZE size = SharedFonts().Extent(ShownFont(), Wide(text));
     const double ratio = Ratio();
     return {FromDevice(size.cx, ratio), FromDevice(size.cy, ratio)};
 }
@@ -188,7 +211,7 @@ HFONT ControlWindow::ShownFont() const {
 }
 
 void ControlWindow::Rescale() {
-    Move(bounds_);
+    Place();
     RefreshFont();
 }
 

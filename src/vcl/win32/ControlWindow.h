@@ -2,8 +2,11 @@
 
 // The window behind a control: it knows its control (until the control goes),
 // keeps what the control told it while it has no window yet, and is made when
-// the control first gets a parent. Places and sizes are the forms' pixels,
-// turned into the screen's device pixels here.
+// it is placed on a parent that has one. A form's window is made when the form
+// first needs it (shown, or its window asked for), and its controls' with it,
+// each once at its final place, style and font and in z-order, so that no
+// call after creation re-places, restacks or repaints them. Places and sizes
+// are the forms' pixels, turned into the screen's device pixels here.
 
 #include "vcl/Control.h"
 #include "vcl/Peer.h"
@@ -28,6 +31,14 @@ public:
     double Ratio() const;
 
     void PlaceOn(ControlWindow* parent);
+    // Makes the window of the form the control lies on, if it has none yet,
+    // and with it the windows of the form's controls.
+    virtual void Realize();
+    // The window, made first if it waits for its form's.
+    HWND RealHandle() {
+        Realize();
+        return Handle();
+    }
     void PlaceUnder(ControlWindow& sibling);
     void Move(const TBounds& bounds);
     void Show(bool visible);
@@ -70,9 +81,16 @@ protected:
 
     void Unlink() noexcept { control_ = nullptr; }
     TColor BackColor() const noexcept { return color_; }
+    // The text the window shows, kept while it has no window.
+    const std::string& ShownText() const noexcept { return text_; }
+    bool ShownEnabled() const noexcept { return enabled_; }
+    // Makes the windows of the controls placed on this one that have none.
+    void CreateChildren();
 
 private:
     void Create(HWND parent);
+    // The window at `bounds_` at the window's ratio.
+    void Place();
     void TrackMouse();
     // The pointer's notices to the control: it came over the window, it left.
     void PointerEntered();

@@ -5,6 +5,9 @@
 namespace vcl::win32 {
 
 FontCache::~FontCache() {
+    if (measuring_ != nullptr) {
+        DeleteDC(measuring_);
+    }
     for (const auto& [key, entry] : fonts_) {
         DeleteObject(entry.Font);
     }
@@ -25,14 +28,29 @@ HFONT FontCache::Font(const TFont& font, double ratio) {
 const TEXTMETRICW& FontCache::Metrics(const TFont& font, double ratio) {
     Entry& entry = Find(font, ratio);
     if (!entry.Measured) {
-        HDC dc = GetDC(nullptr);
+        HDC dc = Measuring();
         HGDIOBJ previous = SelectObject(dc, entry.Font);
         GetTextMetricsW(dc, &entry.Metrics);
         SelectObject(dc, previous);
-        ReleaseDC(nullptr, dc);
         entry.Measured = true;
     }
     return entry.Metrics;
+}
+
+SIZE FontCache::Extent(HFONT font, std::wstring_view text) {
+    HDC dc = Measuring();
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    return size;
+}
+
+HDC FontCache::Measuring() {
+    if (measuring_ == nullptr) {
+        measuring_ = CreateCompatibleDC(nullptr);
+    }
+    return measuring_;
 }
 
 FontCache& SharedFonts() {

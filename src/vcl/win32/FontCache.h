@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 namespace vcl::win32 {
@@ -25,6 +26,8 @@ public:
     // `font` at `ratio` (its colour plays no part).
     HFONT Font(const TFont& font, double ratio);
     const TEXTMETRICW& Metrics(const TFont& font, double ratio);
+    // The size of one line of `text` in `font`, a font of the cache.
+    SIZE Extent(HFONT font, std::wstring_view text);
 
 private:
     struct Key {
@@ -41,8 +44,12 @@ private:
         TEXTMETRICW Metrics{};
     };
     Entry& Find(const TFont& font, double ratio);
+    // Measured on a memory DC of the screen's, kept: a screen DC costs a
+    // round trip to the server each time it is taken.
+    HDC Measuring();
 
     std::map<Key, Entry> fonts_;
+    HDC measuring_ = nullptr;
 };
 
 // The process's cache, made on first use and gone when the process ends,

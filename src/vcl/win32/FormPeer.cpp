@@ -75,10 +75,11 @@ using win32::ObjectOf;
 
 class FormPeer : public win32::Win32Peer<TFormPeer> {
 public:
-    explicit FormPeer(TForm& form) : Win32Peer(form), form_(form) {
-        const RECT place{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
-        CreateOwn(L"PaliwexForm", ExStyle(), Style(), place, nullptr, L"");
-    }
+    // The window waits until the form needs it (Realize): a form is loaded
+    // hidden, and its window is then made once, at its final frame, place and
+    // size, with its menu and its controls; a form never shown (the About
+    // dialog until it is opened) costs no window.
+    explicit FormPeer(TForm& form) : Win32Peer(form), form_(form) {}
     ~FormPeer() override {
         Unlink();
         if (Handle() != nullptr) {
@@ -86,7 +87,42 @@ public:
         }
     }
 
+    void Realize() override {
+        if (Handle() != nullptr) {
+            return;
+        }
+        // The screen's ratio: the window's is not known before it exists.
+        const double ratio = win32::RatioOf(nullptr);
+        HMENU menu = menu_ != nullptr && IsMenu(menu_) != 0 ? menu_ : nullptr;
+        const DWORD style = Style() | (ShownEnabled() ? 0u : static_cast<DWORD>(WS_DISABLED));
+        RECT frame = ClientFrame(ratio, menu != nullptr);
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        const RECT place = placed_ ? RECT{left_, top_, left_ + width, top_ + height}
+                                   : RECT{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + width,
+                                          CW_USEDEFAULT + height};
+        if (CreateOwn(L"PaliwexForm", ExStyle(), style, place, nullptr, win32::Wide(ShownText()),
+                      menu) == nullptr) {
+            return;
+        }
+        if (auto* bar = win32::MenuPeer::Of(menu)) {
+            bar->ShownBy(Handle());
+        }
+        if (Ratio() != ratio) {
+            SetClientSize(clientWidth_, clientHeight_); // made on a screen of another density
+        } else {
+            FitWrappedMenu(ratio, frame);
+        }
+        CreateChildren();
+    }
+
     void SetBounds(const TBounds& bounds) override {
+        placed_ = true;
+        left_ = bounds.Left;
+        top_ = bounds.Top;
+        if (Handle() == nullptr) {
+            return; // given to the window as it is made
+        }
         // The frame's top-left corner on the screen; the size follows the
         // client area.
         SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, 0, 0,
@@ -98,9 +134,12 @@ public:
             // A modal form gives the other windows back before it goes: hidden
             // while they are disabled, it would leave the activation to no one.
             GiveBack();
-            ShowWindow(Handle(), SW_HIDE);
+            if (Handle() != nullptr) {
+                ShowWindow(Handle(), SW_HIDE);
+            }
             return;
         }
+        Realize();
         ShowWindow(Handle(), ShowCommand());
         UpdateWindow(Handle());
     }
@@ -110,25 +149,22 @@ public:
     void SetClientSize(int width, int height) override {
         clientWidth_ = width;
         clientHeight_ = height;
+        if (Handle() == nullptr) {
+            return; // the window is made at that size
+        }
         const double ratio = Ratio();
-        RECT frame{0, 0, win32::ToDevice(width, ratio), win32::ToDevice(height, ratio)};
-        AdjustWindowRectEx(&frame, Style(), GetMenu(Handle()) != nullptr, ExStyle());
+        const RECT frame = ClientFrame(ratio, GetMenu(Handle()) != nullptr);
         SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        // A menu bar that wraps onto two lines is taller than the one the
-        // frame was computed for.
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        const int missing = win32::ToDevice(height, ratio) - (client.bottom - client.top);
-        if (missing > 0) {
-            SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left,
-                         frame.bottom - frame.top + missing,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        FitWrappedMenu(ratio, frame);
     }
 
     void SetMenu(TMenuPeer* menu) override {
         auto* bar = dynamic_cast<win32::MenuPeer*>(menu);
+        menu_ = bar != nullptr ? bar->Handle() : nullptr;
+        if (Handle() == nullptr) {
+            return; // given to the window as it is made
+        }
         if (auto* shown = win32::MenuPeer::Of(GetMenu(Handle()))) {
             shown->ShownBy(nullptr);
         }
@@ -140,6 +176,9 @@ public:
 
     void SetFrame(const TWindowFrame& frame) override {
         frame_ = frame;
+        if (Handle() == nullptr) {
+            return; // the window is made with it
+        }
         SetWindowLongPtrW(Handle(), GWL_STYLE, static_cast<LONG_PTR>(Style()));
         SetWindowLongPtrW(Handle(), GWL_EXSTYLE, static_cast<LONG_PTR>(ExStyle()));
         SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
@@ -168,6 +207,7 @@ public:
     double PixelRatio() const override { return Ratio(); }
 
     void BeginModal(const TForm* owner) override {
+        Realize();
         previous_ = GetActiveWindow();
         // Owned by the window it opens over, the system keeps it above that
         // one and minimises the two together.
@@ -229,6 +269,27 @@ private:
         return style;
     }
     DWORD ExStyle() const { return frame_.Dialog ? WS_EX_DLGMODALFRAME : 0; }
+
+    // The frame around the client area at `ratio`.
+    RECT ClientFrame(double ratio, bool menu) const {
+        RECT frame{0, 0, win32::ToDevice(clientWidth_, ratio),
+                   win32::ToDevice(clientHeight_, ratio)};
+        AdjustWindowRectEx(&frame, Style(), menu ? TRUE : FALSE, ExStyle());
+        return frame;
+    }
+
+    // A menu bar that wraps onto two lines is taller than the one the frame
+    // was computed for.
+    void FitWrappedMenu(double ratio, const RECT& frame) {
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        const int missing = win32::ToDevice(clientHeight_, ratio) - (client.bottom - client.top);
+        if (missing > 0) {
+            SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left,
+                         frame.bottom - frame.top + missing,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
 
     // The main form's first showing follows the show command the process was
     // started with: maximised, minimised without activation, or normal.
@@ -350,6 +411,10 @@ private:
 
     TForm& form_;
     TWindowFrame frame_;
+    HMENU menu_ = nullptr; // until the window is made
+    bool placed_ = false;  // given a place, else the system's
+    int left_ = 0;
+    int top_ = 0;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool shownBefore_ = false;

@@ -5,8 +5,8 @@
 namespace vcl::win32 {
 
 HWND WindowOf(const TControl& control) {
-    const ControlWindow* window = WindowOfPeer(control.Peer());
-    return window != nullptr ? window->Handle() : nullptr;
+    ControlWindow* window = WindowOfPeer(control.Peer());
+    return window != nullptr ? window->RealHandle() : nullptr;
 }
 
 } // namespace vcl::win32

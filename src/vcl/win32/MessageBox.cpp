@@ -73,7 +73,7 @@ int ShowMessageBox(const TMessageBoxRequest& request) {
     HWND owner = nullptr;
     if (request.Owner != nullptr) {
         if (auto* window = win32::WindowOfPeer(request.Owner->Peer())) {
-            owner = window->Handle();
+            owner = window->RealHandle();
         }
     }
     // A box without an owner belongs to the active window: the box disables

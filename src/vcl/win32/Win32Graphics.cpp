@@ -68,14 +68,21 @@ double RatioOf(HWND window) {
     using DpiForWindow = UINT(WINAPI*)(HWND);
     static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    // The system's density, that of a window not made yet, is fixed for the
+    // process's life: asked once (each screen DC costs a round trip to the
+    // server).
+    static const auto systemDpi = [] {
+        HDC screen = GetDC(nullptr);
+        const auto dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+        ReleaseDC(nullptr, screen);
+        return dpi;
+    }();
     UINT dpi = 0;
     if (window != nullptr && dpiForWindow != nullptr) {
         dpi = dpiForWindow(window);
     }
     if (dpi == 0) {
-        HDC screen = GetDC(nullptr);
-        dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
-        ReleaseDC(nullptr, screen);
+        dpi = systemDpi;
     }
     return dpi > 0 ? dpi / 96.0 : 1.0;
 }

@@ -8,7 +8,7 @@ namespace vcl::win32 {
 
 namespace {
 
-void RegisterOwnClass(const wchar_t* className) {
+void RegisterOwnClass(const wchar_t* className, bool icon) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
@@ -21,8 +21,9 @@ void RegisterOwnClass(const wchar_t* className) {
     windowClass.lpfnWndProc = ObjectProc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // The program's icon, linked in as the first icon resource.
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    // The program's icon, linked in as the first icon resource, for the
+    // windows whose caption shows it.
+    windowClass.hIcon = icon ? LoadIconW(instance, L"MAINICON") : nullptr;
     windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
 }
@@ -34,12 +35,12 @@ WindowObject::~WindowObject() {
 }
 
 HWND WindowObject::CreateOwn(const wchar_t* className, DWORD exStyle, DWORD style,
-                             const RECT& place, HWND parent, std::wstring_view text) {
-    RegisterOwnClass(className);
+                             const RECT& place, HWND parent, std::wstring_view text, HMENU menu) {
+    RegisterOwnClass(className, (style & WS_CAPTION) == WS_CAPTION);
     const std::wstring title(text);
     // ObjectProc links the window to this object at WM_NCCREATE.
     return CreateWindowExW(exStyle, className, title.c_str(), style, place.left, place.top,
-                           place.right - place.left, place.bottom - place.top, parent, nullptr,
+                           place.right - place.left, place.bottom - place.top, parent, menu,
                            GetModuleHandleW(nullptr), this);
 }
 

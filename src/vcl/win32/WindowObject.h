@@ -29,9 +29,10 @@ public:
     virtual HBRUSH OnControlColor(HDC /*dc*/) { return nullptr; }
 
 protected:
-    // A window of one of the toolkit's own classes (registered on first use).
+    // A window of one of the toolkit's own classes (registered on first use);
+    // `menu` the menu bar of a top-level window.
     HWND CreateOwn(const wchar_t* className, DWORD exStyle, DWORD style, const RECT& place,
-                   HWND parent, std::wstring_view text);
+                   HWND parent, std::wstring_view text, HMENU menu = nullptr);
     // A native control, subclassed.
     HWND CreateNative(const wchar_t* className, DWORD exStyle, DWORD style, const RECT& place,
                       HWND parent, std::wstring_view text);
