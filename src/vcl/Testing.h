@@ -45,6 +45,9 @@ void MoveMouse(const TControl& control, std::optional<TPoint> at = {});
 // Moves there, then presses and releases the left button.
 void Click(const TControl& control, std::optional<TPoint> at = {});
 void DoubleClick(const TControl& control, std::optional<TPoint> at = {});
+// A double click's second press and its release alone: the first press is
+// the last click, given to the same control at the same place.
+void SecondClick(const TControl& control, std::optional<TPoint> at = {});
 void MouseDown(const TControl& control, std::optional<TPoint> at = {});
 void MouseUp(const TControl& control, std::optional<TPoint> at = {});
 // Brings the pointer onto the window's top-left corner, over no control.

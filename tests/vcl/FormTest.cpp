@@ -475,6 +475,19 @@ TEST_F(Forms, RadioButtonTellsEachChangeOfItsCheckedState) {
         {"the program unchecking Radio3",
          [this] { radios->Radio3->SetChecked(false); },
          {"Radio3 off"}},
+        // Radio1's last click (above) and a second press on it soon after
+        // make a double click, whatever the keyboard did between them.
+        {"Down from Radio1 again",
+         [this] {
+             radios->Radio1->SetFocus();
+             ui::PressKey(TKey::Down);
+         },
+         {"Radio1 off", "Radio2 on"}},
+        {"a double click's second press on the unchecked Radio1",
+         [this] {
+             ui::SecondClick(*radios->Radio1, TPoint{5, 8});
+         },
+         {"Radio2 off", "Radio1 on"}},
     };
     for (const Step& step : steps) {
         radios->changes.clear();

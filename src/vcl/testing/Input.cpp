@@ -47,6 +47,11 @@ void DoubleClick(const TControl& control, std::optional<TPoint> at) {
                       TPointerAction::SecondDown, TPointerAction::Up});
 }
 
+void SecondClick(const TControl& control, std::optional<TPoint> at) {
+    backend::Pointer(control, at,
+                     {TPointerAction::Move, TPointerAction::SecondDown, TPointerAction::Up});
+}
+
 void PointerArrives(const TForm& form) {
     // A platform may start following the pointer with the first move it sees
     // in a window and drop a move to where the pointer already is: two moves.

@@ -297,8 +297,12 @@ public:
             SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
         }
     }
+    // A press that the system takes for a double click's second comes as
+    // BN_DOUBLECLICKED alone: it checks the button as any click does (the
+    // button may have been unchecked since the first, by the keyboard).
     void OnCommand(WORD code) override {
-        if (TControl* control = Control(); control != nullptr && code == BN_CLICKED) {
+        if (TControl* control = Control();
+            control != nullptr && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) {
             control->Click();
         }
     }

@@ -12,6 +12,10 @@ bool BringToFront(HWND window);
 // Each character as a key of its own (KEYEVENTF_UNICODE).
 void TypeText(std::wstring_view text);
 void PressKey(WORD virtualKey, unsigned modifiers = kNoModifier);
-// The pointer moved to `screen`, the left button pressed and released there.
+// Moves the pointer to `screen` and waits until it stays there; false when
+// it did not within the wait's limit.
+bool PointerRestsAt(POINT screen);
+// The pointer moved to `screen` and resting there, the left button pressed
+// and released there.
 void ClickAt(POINT screen);
 POINT CentreOf(HWND window);

@@ -54,21 +54,29 @@ testing::AssertionResult MixtureSession::Check(std::string_view name) {
     }
     const POINT centre = CentreOf(radio);
     ClickAt(centre);
-    if (WaitUntil([&] { return SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED; })) {
+    // Focused too: a radio checked before the click is so at once, and the
+    // click must have reached it before the next step's input goes out.
+    if (WaitUntil([&] {
+            return SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED &&
+                   program_.Focused() == radio;
+        })) {
         return testing::AssertionSuccess();
     }
     POINT pointer{};
     GetCursorPos(&pointer);
     HWND under = WindowFromPoint(centre);
     testing::AssertionResult failure = testing::AssertionFailure();
-    failure << name << " not checked after a click at (" << centre.x << ", " << centre.y
-            << "); the pointer at (" << pointer.x << ", " << pointer.y << "); under the click ";
+    const bool checked = SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    failure << name << (checked ? " not focused" : " not checked") << " after a click at ("
+            << centre.x << ", " << centre.y << "); the pointer at (" << pointer.x << ", "
+            << pointer.y << "); under the click ";
     if (under == radio) {
         failure << "the radio itself";
     } else {
         failure << "the window \"" << TextOf(under) << "\"";
     }
     failure << "; in front " << (GetForegroundWindow() == main_ ? "the main window" : "another")
+            << "; the focus " << (program_.Focused() == radio ? "on it" : "elsewhere")
             << "; the button's state " << SendMessageW(radio, BM_GETSTATE, 0, 0);
     return failure;
 }

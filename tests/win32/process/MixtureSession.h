@@ -27,7 +27,8 @@ public:
     // Clicks into the field, selects its text and types `text` over it;
     // false when the field did not come to hold it.
     bool Fill(std::string_view name, std::string_view text);
-    // Clicks a radio button; fails when it did not become checked, saying
+    // Clicks a radio button; fails when it did not become checked and
+    // focused (the click taken), saying
     // what was under the pointer and in front, for a click that went astray.
     testing::AssertionResult Check(std::string_view name);
 
