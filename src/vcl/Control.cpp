@@ -85,12 +85,18 @@ void TControl::ApplyDeferredBounds() {
 }
 
 bool TControl::DefersBounds() const noexcept {
+    if (!visible_) {
+        return true;
+    }
     const TForm* form = Form();
     return form != nullptr && form != this && !form->Visible();
 }
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
+    if (visible) {
+        ApplyDeferredBounds();
+    }
     if (parent_ != nullptr) {
         peer_->SetVisible(visible);
     }

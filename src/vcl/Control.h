@@ -117,13 +117,14 @@ protected:
     void NameChanged() override;
     virtual void FontChanged() {}
     // The control's size follows its contents (a fit to its caption), which
-    // measures text in its font: on a hidden form that waits until the form
-    // shows or the size is read (UpdateDeferredBounds then), so that a form
-    // built and kept hidden makes and measures no fonts for it. Any
-    // SetBounds in between overrides it.
+    // measures text in its font: while the control or its form is hidden
+    // that waits until both show or the size is read (UpdateDeferredBounds
+    // then), so that a form built and kept hidden, or a text kept hidden
+    // until needed, makes and measures no fonts for it. Any SetBounds in
+    // between overrides it.
     void SetBoundsDeferred(bool deferred) noexcept { boundsDeferred_ = deferred; }
-    // Whether a size now would be deferred: the control is on a form that
-    // is hidden.
+    // Whether a size now would be deferred: the control is hidden, or on a
+    // form that is hidden.
     bool DefersBounds() const noexcept;
     virtual void UpdateDeferredBounds() {}
 

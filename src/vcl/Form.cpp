@@ -19,10 +19,13 @@ int MulDiv(int value, int numerator, int denominator) {
                                          : (product - half) / denominator);
 }
 
-// The sizes deferred while the form was hidden (TControl::SetBoundsDeferred).
+// The sizes deferred while the form was hidden (TControl::SetBoundsDeferred);
+// a hidden control's wait until it shows.
 void ApplyDeferredBoundsWithin(const TWinControl& parent) {
     for (TControl* control : parent.Controls()) {
-        control->ApplyDeferredBounds();
+        if (control->Visible()) {
+            control->ApplyDeferredBounds();
+        }
         if (const auto* windowed = dynamic_cast<const TWinControl*>(control)) {
             ApplyDeferredBoundsWithin(*windowed);
         }

@@ -225,9 +225,10 @@ TEST_F(Forms, LabelSizesItselfToItsTextKeepingItsLeftEdge) {
 // On a hidden form a label fits itself once its size is read or the form
 // shows, and the native control shows that fit; a place set in between
 // stands, as it would over a fit made at once.
-TEST_F(Forms, ALabelOnAHiddenFormFitsWhenItsSizeIsReadOrTheFormShows) {
-    // What happens on the hidden form before it shows.
-    enum class Before { ReadSize, Nothing, Place };
+TEST_F(Forms, ALabelFitsWhenItsSizeIsReadOrWhenItAndItsFormShow) {
+    // What happens on the hidden form before it shows; a label hidden then
+    // fits when it shows.
+    enum class Before { ReadSize, Nothing, Place, HideLabel };
     struct HiddenFitCase {
         const char* what;
         Before before;
@@ -236,6 +237,7 @@ TEST_F(Forms, ALabelOnAHiddenFormFitsWhenItsSizeIsReadOrTheFormShows) {
         {"size read, then shown", Before::ReadSize},
         {"shown", Before::Nothing},
         {"placed, then shown", Before::Place},
+        {"shown with the label hidden, then the label shown", Before::HideLabel},
     };
     const char* const caption = "Do sporządzenia mieszanki";
     for (const HiddenFitCase& c : cases) {
@@ -253,9 +255,16 @@ TEST_F(Forms, ALabelOnAHiddenFormFitsWhenItsSizeIsReadOrTheFormShows) {
         if (c.before == Before::ReadSize) {
             EXPECT_EQ(label->Width(), expected.Width) << c.what;
         }
+        if (c.before == Before::HideLabel) {
+            label->Hide();
+        }
         // Only now shown: a page lays out no hidden element.
         test->Show();
         ASSERT_TRUE(ui::WaitForActive(*test)) << c.what;
+        if (c.before == Before::HideLabel) {
+            label->Show();
+            ui::ProcessEvents();
+        }
         EXPECT_EQ(ui::ShownBounds(*label), expected) << c.what;
         EXPECT_EQ(label->Bounds(), expected) << c.what;
         vcl::Application->FreeComponent(test);

@@ -2,6 +2,7 @@
 // system's message box with the error, its caption and the stop icon, and the
 // window as it was once the box is answered.
 
+#include "FormCheck.h"
 #include "Input.h"
 #include "MixtureSession.h"
 #include "RegistryOverride.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -118,6 +120,13 @@ TEST(ErrorBox, LettersInTheRatioReachTheConversionOnceTheAmountIsTyped) {
     ASSERT_TRUE(session.Fill("EStosunek", "abc"));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(session.Control("Warn1")) != FALSE; }))
         << "no warning";
+    // Hidden at start-up, the warning sizes itself to its text as it shows.
+    const auto& controls = MixtureWindow().controls;
+    const auto warning = std::find_if(controls.begin(), controls.end(), [](const ControlRow& row) {
+        return row.name == std::string_view("Warn1");
+    });
+    ASSERT_NE(warning, controls.end());
+    ExpectFitsItsText(*warning, session.Control("Warn1"));
     EXPECT_TRUE(IsWindowVisible(session.Control("Warn2"))) << "no frame around the warning";
     EXPECT_FALSE(IsWindowVisible(session.Control("BLicz"))) << "Oblicz beside the warning";
     ASSERT_TRUE(session.Fill("EKomponent", "5"));

@@ -39,15 +39,10 @@ void ExpectControl(const ControlRow& row, HWND window, WindowProbe& probe) {
     EXPECT_EQ(place.top, row.place.top) << "top";
     const LONG designedWidth = row.place.right - row.place.left;
     const LONG designedHeight = row.place.bottom - row.place.top;
-    if (row.fitsText) {
-        // The design's widths are those of the face it was drawn with; this
-        // system's face of the same name may be a few pixels narrower or
-        // wider (Wine's MS Sans Serif: 164 for Label2's 167).
-        const SIZE text = TextSize(row.text, row.font);
-        EXPECT_EQ(width, text.cx) << "width: its text's, designed " << designedWidth;
-        EXPECT_EQ(height, text.cy) << "height: its text's";
-        EXPECT_EQ(height, designedHeight) << "height";
+    if (row.fitsText && (row.state & kShown) != 0) {
+        ExpectFitsItsText(row, window);
     } else {
+        // A hidden text fits itself when it shows (ExpectFitsItsText then).
         EXPECT_EQ(width, designedWidth) << "width";
         EXPECT_EQ(height, designedHeight) << "height";
     }
@@ -76,6 +71,19 @@ void ExpectControl(const ControlRow& row, HWND window, WindowProbe& probe) {
 }
 
 } // namespace
+
+void ExpectFitsItsText(const ControlRow& row, HWND window) {
+    SCOPED_TRACE(row.name);
+    const RECT place = PlaceOnParent(window);
+    // The design's widths are those of the face it was drawn with; this
+    // system's face of the same name may be a few pixels narrower or wider
+    // (Wine's MS Sans Serif: 164 for Label2's 167).
+    const SIZE text = TextSize(row.text, row.font);
+    EXPECT_EQ(place.right - place.left, text.cx)
+        << "width: its text's, designed " << row.place.right - row.place.left;
+    EXPECT_EQ(place.bottom - place.top, text.cy) << "height: its text's";
+    EXPECT_EQ(place.bottom - place.top, row.place.bottom - row.place.top) << "height";
+}
 
 std::vector<HWND> ExpectFormAsDesigned(HWND form, const FormRow& row, WindowProbe& probe) {
     SCOPED_TRACE(row.title);
