@@ -56,9 +56,9 @@ public:
         return bounds_;
     }
     virtual void SetBounds(const TBounds& bounds);
-    // Works out now a size that was deferred while the control's form is
-    // hidden (SetBoundsDeferred); the form does so for every control on it as it
-    // shows.
+    // Works out now a size that was deferred while the control or its form
+    // was hidden (SetBoundsDeferred); the form does so for every shown control
+    // on it as it shows, and a hidden control as it shows itself.
     void ApplyDeferredBounds();
 
     bool Visible() const noexcept { return visible_; }
